@@ -1,0 +1,77 @@
+#pragma once
+// The console: the screen model plus a keyboard, over one of two back ends. Programs reach it
+// through console(); the back end is chosen once at start (the scripted one when SHOP_KEYS is
+// set, else the terminal) and can be replaced by tests.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/console/keys.h"
+#include "common/console/screen.h"
+
+namespace shop {
+
+// What a back end does with the model: show it and supply keys.
+class ConsoleBackend {
+ public:
+  virtual ~ConsoleBackend() = default;
+  // Shows the screen as it stands (a terminal refresh; the scripted back end does nothing).
+  virtual void show(const Screen& screen) = 0;
+  // Called each time the program waits for a key; returns the key in the suite's codes
+  // (keys.h). The scripted back end appends the screen to SHOP_SCREENS here and, when its
+  // script has run out, calls the console's keys-exhausted action (which does not return).
+  virtual int wait_key(const Screen& screen) = 0;
+  // True when a key is already waiting to be read (never true under a key script).
+  virtual bool key_waiting() = 0;
+  // Caps Lock as the keyboard flags set it: unshifted letters arrive as capitals and
+  // shifted ones as small letters. The scripted back end ignores it.
+  virtual void set_caps_lock(bool on) = 0;
+  // The program ends or hands over: last screen out, terminal restored. Safe to call twice.
+  virtual void shut_down(const Screen& screen) = 0;
+};
+
+class Console {
+ public:
+  Screen& screen() { return screen_; }
+
+  // Waits for one key (no echo) and returns its code.
+  int read_key();
+  // True when a key is waiting ("INKEY$" not empty).
+  bool key_waiting();
+  // Reads and drops a key if one is waiting.
+  void discard_waiting_key();
+  // Refreshes the terminal with the model.
+  void show();
+  void set_caps_lock(bool on);
+  // Ends the console: the last screen goes out and the terminal is restored. Later calls of
+  // read_key() would restart nothing; programs call this only on their way out.
+  void shut_down();
+
+  void set_backend(std::unique_ptr<ConsoleBackend> backend);
+  ConsoleBackend* backend();
+
+  // The name written in the scripted back end's screen headers ("--- screen N NAME ---").
+  void set_program_name(std::string name) { program_name_ = std::move(name); }
+  const std::string& program_name() const { return program_name_; }
+
+ private:
+  void ensure_backend();
+
+  Screen screen_;
+  std::unique_ptr<ConsoleBackend> backend_;
+  std::string program_name_;
+};
+
+// The process's console.
+Console& console();
+
+// Chooses the back end from the environment: scripted when SHOP_KEYS is set, else the terminal.
+std::unique_ptr<ConsoleBackend> make_backend_from_environment();
+
+// What happens when a key script runs out: by default the last screen is written, all files
+// are closed and the process exits with status 3. Tests replace it (for example to throw).
+using KeysExhaustedAction = std::function<void()>;
+void set_keys_exhausted_action(KeysExhaustedAction action);
+[[noreturn]] void keys_exhausted();
+
+}  // namespace shop

@@ -1,0 +1,327 @@
+#include "common/console/terminal_backend.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "common/console/terminal_colours.h"
+#include "common/console/terminal_keys.h"
+
+// Function forms only: curses' macros (clear, move, refresh ...) would collide with our names.
+#define NCURSES_NOMACROS
+#define NCURSES_WIDECHAR 1
+#if __has_include(<ncursesw/curses.h>)
+#include <ncursesw/curses.h>
+#else
+#include <curses.h>
+#endif
+
+namespace shop {
+
+namespace {
+
+// A lone ESC is told from the start of an escape sequence after this long.
+constexpr int kEscapeDelayMs = 25;
+
+// Blocking reads that return nothing this many times in a row mean the keyboard is gone.
+constexpr int kEmptyReadsBeforeGivingUp = 50;
+
+// Set while curses owns the terminal; read by the exit and signal handlers.
+volatile std::sig_atomic_t g_curses_on = 0;
+
+// endwin() leaves the cursor on the bottom line; a line end keeps whatever comes next (the
+// shell's prompt, a message) from writing over the last row of the screen.
+void restore_terminal() {
+  if (!g_curses_on) return;
+  g_curses_on = 0;
+  endwin();
+  ssize_t written = write(STDOUT_FILENO, "\n", 1);
+  (void)written;
+}
+
+extern "C" void restore_at_exit() { restore_terminal(); }
+
+extern "C" void restore_and_reraise(int signal_number) {
+  std::signal(signal_number, SIG_DFL);  // a second fault while restoring ends at once
+  restore_terminal();
+  std::raise(signal_number);
+}
+
+// However the process ends, the terminal must not be left in raw mode without echo.
+// Signals someone else handles or ignores are left to them.
+void install_restorers() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  std::atexit(restore_at_exit);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT}) {
+    struct sigaction current {};
+    if (sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+    struct sigaction action {};
+    action.sa_handler = restore_and_reraise;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
+[[noreturn]] void refuse_terminal(const std::string& why) {
+  std::fprintf(stderr, "This program needs a terminal of at least %d columns and %d lines (%s).\n",
+               Screen::kCols, Screen::kRows, why.c_str());
+  std::exit(2);
+}
+
+std::string size_text(int columns, int lines) {
+  return "this one has " + std::to_string(columns) + "x" + std::to_string(lines);
+}
+
+// Why the terminal cannot show the screen, found before curses touches it; empty when fit.
+std::string unfit_before_start() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    return "standard input or output is not a terminal";
+  }
+  struct winsize size {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
+      (size.ws_col < Screen::kCols || size.ws_row < Screen::kRows)) {
+    return size_text(size.ws_col, size.ws_row);
+  }
+  return {};
+}
+
+// Curses needs the character type of a UTF-8 locale to put out the screen's line-drawing
+// characters. Only LC_CTYPE is taken from the environment: number formatting stays "C", so a
+// decimal comma locale cannot change how figures are read or written.
+void use_utf8_characters() {
+  std::setlocale(LC_CTYPE, "");
+  const char* codeset = nl_langinfo(CODESET);
+  if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+bool has_string(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<char*>(-1) && *capability != '\0';
+}
+
+// The screens are drawn on the terminal's normal screen rather than the alternate one: the
+// last screen of a program stays in view after it ends (as a message it leaves before ending
+// must), and a hand-over goes from one program's screen to the next without a glimpse of the
+// shell between. Curses has already queued the switch to the alternate screen; it is sent and
+// at once undone, and both capability strings are blanked so that endwin() and a resumption
+// do not switch again.
+void stay_on_normal_screen() {
+  char* enter = tigetstr("smcup");
+  char* leave = tigetstr("rmcup");
+  if (!has_string(enter) || !has_string(leave)) return;
+  doupdate();
+  putp(leave);
+  std::fflush(stdout);
+  clearok(curscr, TRUE);  // the normal screen still shows what was on it
+  enter[0] = '\0';
+  leave[0] = '\0';
+}
+
+bool screen_fits() { return LINES >= Screen::kRows && COLS >= Screen::kCols; }
+
+// True when the terminal has hung up or gone away.
+bool keyboard_gone() {
+  struct pollfd input {STDIN_FILENO, POLLIN, 0};
+  if (poll(&input, 1, 0) < 0) return false;
+  return (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+std::optional<terminal::InputEvent> read_curses_event(int timeout_ms) {
+  wtimeout(stdscr, timeout_ms);
+  wint_t ch = 0;
+  int result = wget_wch(stdscr, &ch);
+  if (result == ERR) return std::nullopt;
+  return terminal::InputEvent{result == KEY_CODE_YES, static_cast<int>(ch)};
+}
+
+class TerminalBackend final : public ConsoleBackend {
+ public:
+  TerminalBackend() : decoder_(read_curses_event, kEscapeDelayMs) {}
+
+  void show(const Screen& screen) override {
+    start(true);
+    put_out(screen);
+  }
+
+  int wait_key(const Screen& screen) override {
+    show(screen);
+    if (waiting_key_) return take_waiting_key();
+    int empty_reads = 0;
+    for (;;) {
+      int key = decoder_.next(-1);
+      if (key == terminal::kResized) {
+        redraw_after_resize();
+        continue;
+      }
+      if (key == terminal::kNoKey) {
+        if (keyboard_gone() || ++empty_reads >= kEmptyReadsBeforeGivingUp) keys_exhausted();
+        continue;
+      }
+      empty_reads = 0;
+      if (!screen_fits()) continue;  // keys typed blind while the size notice is up
+      return key;
+    }
+  }
+
+  bool key_waiting() override {
+    if (waiting_key_) return true;
+    start(true);
+    for (;;) {
+      int key = decoder_.next(0);
+      if (key == terminal::kResized) {
+        redraw_after_resize();
+        continue;
+      }
+      if (key == terminal::kNoKey) return false;
+      if (!screen_fits()) continue;
+      waiting_key_ = key;
+      return true;
+    }
+  }
+
+  void set_caps_lock(bool on) override { decoder_.set_caps_lock(on); }
+
+  void shut_down(const Screen& screen) override {
+    if (!g_curses_on) {
+      // Once shut, nothing more. Never started: the last screen still goes out when there is
+      // a terminal fit for it (a program may end on a message without waiting for a key).
+      if (term_ != nullptr || !start(false)) return;
+    }
+    put_out(screen);
+    restore_terminal();
+  }
+
+ private:
+  // Starts curses, or resumes it after a shut-down. An unfit terminal is refused (message and
+  // exit status 2) when refuse_unfit is set; otherwise start() just returns false.
+  bool start(bool refuse_unfit) {
+    if (g_curses_on) return true;
+    if (term_ != nullptr) {
+      g_curses_on = 1;
+      clearok(curscr, TRUE);
+      doupdate();
+      return true;
+    }
+    std::string why = unfit_before_start();
+    if (!why.empty()) {
+      if (refuse_unfit) refuse_terminal(why);
+      return false;
+    }
+    use_utf8_characters();
+    install_restorers();
+    term_ = newterm(nullptr, stdout, stdin);
+    if (term_ == nullptr) {
+      if (refuse_unfit) refuse_terminal("the terminal type in TERM is not known here");
+      return false;
+    }
+    set_term(term_);
+    g_curses_on = 1;
+    if (!screen_fits()) {
+      why = size_text(COLS, LINES);
+      restore_terminal();
+      delscreen(term_);
+      term_ = nullptr;
+      if (refuse_unfit) refuse_terminal(why);
+      return false;
+    }
+    stay_on_normal_screen();
+    raw();  // every control key reaches the program, as on the PC; Ctrl-C interrupts nothing
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    set_escdelay(kEscapeDelayMs);
+    set_up_colours();
+    return true;
+  }
+
+  void set_up_colours() {
+    foregrounds_ = 0;
+    if (!has_colors() || start_color() == ERR) return;
+    foregrounds_ = terminal::foreground_count(true, COLORS, COLOR_PAIRS);
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);  // pair 0: the plain screen
+    for (int foreground = 0; foreground < foregrounds_; ++foreground) {
+      for (int background = 0; background < 8; ++background) {
+        int pair = terminal::colour_pair(foreground, background);
+        if (pair != 0) init_pair(static_cast<short>(pair), static_cast<short>(foreground),
+                                 static_cast<short>(background));
+      }
+    }
+  }
+
+  void put_out(const Screen& screen) {
+    if (!g_curses_on) return;
+    last_shown_ = screen;
+    if (!screen_fits()) {
+      show_size_notice();
+      return;
+    }
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      for (int col = 1; col <= Screen::kCols; ++col) draw_cell(row, col, screen.cell(row, col));
+    }
+    // A character written at the very last cell leaves the cursor nowhere; put it back.
+    wmove(stdscr, screen.row() - 1, screen.col() - 1);
+    curs_set(screen.cursor_visible() ? 1 : 0);
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+
+  void draw_cell(int row, int col, Cell cell) {
+    terminal::CellLook look = terminal::look_for_attribute(cell.attr, foregrounds_);
+    attr_t attributes = A_NORMAL;
+    if (look.bold) attributes |= A_BOLD;
+    if (look.blink) attributes |= A_BLINK;
+    if (look.reverse) attributes |= A_REVERSE;
+    wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), L'\0'};
+    cchar_t glyph;
+    setcchar(&glyph, text, attributes, static_cast<short>(look.pair), nullptr);
+    // At the bottom right corner this reports that the cursor cannot move on; the glyph is
+    // in place all the same.
+    mvwadd_wch(stdscr, row - 1, col - 1, &glyph);
+  }
+
+  void show_size_notice() {
+    werase(stdscr);
+    std::string notice = "This program needs a terminal of at least 80 columns and 25 lines (" +
+                         size_text(COLS, LINES) + ").";
+    mvwaddnstr(stdscr, 0, 0, notice.c_str(), -1);
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+
+  void redraw_after_resize() {
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    put_out(last_shown_);
+  }
+
+  int take_waiting_key() {
+    int key = *waiting_key_;
+    waiting_key_.reset();
+    return key;
+  }
+
+  SCREEN* term_ = nullptr;
+  int foregrounds_ = 0;
+  Screen last_shown_;
+  std::optional<int> waiting_key_;
+  terminal::KeyDecoder decoder_;
+};
+
+}  // namespace
+
+std::unique_ptr<ConsoleBackend> make_terminal_backend() {
+  return std::make_unique<TerminalBackend>();
+}
+
+}  // namespace shop

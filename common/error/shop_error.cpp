@@ -1,0 +1,42 @@
+#include "common/error/shop_error.h"
+
+#include <cerrno>
+
+namespace shop {
+
+namespace {
+int g_current_step = 0;
+}
+
+int current_step() { return g_current_step; }
+void set_step(int step) { g_current_step = step; }
+
+ShopError::ShopError(int number, std::string what)
+    : ShopError(number, g_current_step, std::move(what)) {}
+
+ShopError::ShopError(int number, int step, std::string what)
+    : std::runtime_error(std::move(what)), number_(number), step_(step) {}
+
+int error_number_from_errno(int e) {
+  switch (e) {
+    case ENOENT: return err::kFileNotFound;
+    case EACCES:
+    case EPERM:
+    case EAGAIN:
+    case EROFS:
+    case ETXTBSY: return err::kPermissionDenied;
+    case ENOMEDIUM: return err::kDiskNotReady;
+    case ENXIO:
+    case ENODEV: return err::kDeviceUnavailable;
+    case EIO: return err::kDeviceIoError;
+    case ENOSPC:
+    case EDQUOT: return err::kDiskFull;
+    case ENOTDIR: return err::kPathNotFound;
+    case ENAMETOOLONG: return err::kBadFileName;
+    case EMFILE:
+    case ENFILE: return err::kTooManyFiles;
+    default: return err::kPathFileAccess;
+  }
+}
+
+}  // namespace shop

@@ -1,0 +1,55 @@
+#include "common/format/free_format.h"
+
+#include <cstdlib>
+
+#include "common/format/decimal_number.h"
+
+namespace shop {
+
+namespace {
+
+int significant_digits(NumberPrecision precision) {
+  return precision == NumberPrecision::kSingle ? 7 : 16;
+}
+
+// The digits with their point, or the exponent form, without any sign.
+std::string unsigned_body(const DecimalNumber& number, NumberPrecision precision) {
+  if (number.is_zero()) return "0";
+  const int limit = significant_digits(precision);
+  const std::string& digits = number.digits;
+  const int count = static_cast<int>(digits.size());
+  const int exponent = number.exponent;
+
+  // Plain form when it needs no more digit places than the precision holds: up to `limit`
+  // digits before the point, or up to `limit` places after it for a value below 1.
+  if (exponent > 0 && exponent <= limit) {
+    std::string text = integer_digits(number);
+    if (count > exponent) text += "." + digits.substr(exponent);
+    return text;
+  }
+  if (exponent <= 0 && count - exponent <= limit) {
+    return "." + std::string(-exponent, '0') + digits;
+  }
+
+  std::string text(1, digits[0]);
+  if (count > 1) text += "." + digits.substr(1);
+  const int power = exponent - 1;
+  text += precision == NumberPrecision::kSingle ? 'E' : 'D';
+  text += power < 0 ? '-' : '+';
+  std::string power_digits = std::to_string(std::abs(power));
+  if (power_digits.size() < 2) power_digits.insert(0, "0");
+  return text + power_digits;
+}
+
+}  // namespace
+
+std::string str_form(double value, NumberPrecision precision) {
+  const DecimalNumber number = to_decimal(value, precision);
+  return (number.negative ? "-" : " ") + unsigned_body(number, precision);
+}
+
+std::string free_format(double value, NumberPrecision precision) {
+  return str_form(value, precision) + " ";
+}
+
+}  // namespace shop

@@ -1,0 +1,21 @@
+#pragma once
+// Hand-over: the running program is replaced by the next one, which receives the shared block.
+#include <string>
+
+namespace shop {
+
+// A name a program may hand over to: not empty, no path separator, no "..".
+bool is_valid_program_name(const std::string& name);
+
+// The carrier file of this chain: SHOP_BLOCK, or (for the first program of a chain started from
+// the shell without it) a new private file, exported as SHOP_BLOCK for the programs that follow.
+const std::string& block_carrier_path();
+
+// Closes all files, writes the block (and the screen) to the carrier and replaces the process
+// by program_path + name, started directly (no shell). The block is written before anything
+// can fail, so it is never lost; a name that is not a program name, or a target that does not
+// exist or cannot be started, is reported on the screen by name and the program ends with
+// status 4. Does not return.
+[[noreturn]] void hand_over(const std::string& program_name);
+
+}  // namespace shop

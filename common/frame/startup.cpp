@@ -1,0 +1,102 @@
+#include "common/frame/startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/block/carrier.h"
+#include "common/block/common_block.h"
+#include "common/console/console.h"
+#include "common/error/shop_error.h"
+#include "common/frame/current_program.h"
+#include "common/frame/error_trap.h"
+#include "common/frame/program_end.h"
+#include "common/frame/program_variants.h"
+#include "common/printer/printer.h"
+#include "common/records/record_file.h"
+#include "common/settings/settings.h"
+#include "common/window_kit/window_kit.h"
+
+namespace shop {
+
+void load_block_at_start() {
+  const char* handed = std::getenv(kEnvHandedOver);
+  try {
+    if (handed && std::strcmp(handed, "1") == 0) {
+      const char* path = std::getenv(kEnvBlock);
+      if (!path || !*path) {
+        std::fprintf(stderr, "%s is set but %s names no block carrier\n", kEnvHandedOver, kEnvBlock);
+        std::exit(2);
+      }
+      CarrierContents contents = read_carrier(path);
+      common_block() = std::move(contents.block);
+      if (contents.screen) console().screen() = *contents.screen;
+    } else {
+      common_block() = block_from_settings(shop_settings());
+    }
+    printer().set_destination_setting(shop_settings().get("printer_destination").value_or(""));
+  } catch (const SettingsError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    std::exit(2);
+  } catch (const ShopError& e) {
+    std::fprintf(stderr, "cannot read the shared block: %s\n", e.what());
+    std::exit(2);
+  }
+}
+
+double heading_half_length() {
+  return static_cast<double>(common_block().firm_heading().size()) / 2.0;
+}
+
+void access_check() {
+  if (common_block().access_value() == suite_access_value()) return;
+  Screen& screen = console().screen();
+  screen.clear();
+  screen.print_at(13, 15, "PROGRAM ACCESS DENIED --- NO AUTHORIZATION");
+  screen.new_line();
+  screen.new_line();
+  end_program(1);
+}
+
+void program_startup(ProgramId id) {
+  const ProgramVariant& variant = program_variant(id);
+  set_current_program(id);
+  console().set_program_name(std::string(program_name_of(id)));
+  CommonBlock& block = common_block();
+  Screen& screen = console().screen();
+
+  // 1. The keyboard flags: Caps Lock (and Num Lock) on, everything else off.
+  console().set_caps_lock(true);
+  // 2. Colours.
+  if (block.screen_foreground() == 0 && block.screen_background() == 0) {
+    block.set_number(slot::kScreenForeground, 7);
+  }
+  screen.set_colors(static_cast<int>(block.screen_foreground()),
+                    static_cast<int>(block.screen_background()));
+  // 3. The window kit.
+  if (variant.sets_up_window_kit) {
+    wk_initialise(4);
+    wk_set_blink(1);
+    WkVideoInfo video = wk_get_video_info();
+    if (video.video_mode == 7) wk_set_mono_mapping(1);
+    wk_reset_windows();
+    wk_set_option(2, 1);
+  }
+  // 4. Clear the screen.
+  if (variant.clears_screen_at_start) screen.clear();
+  // 5. The access test (the key sorter runs its own, after its own start).
+  if (variant.access_test == AccessTest::kSuiteValue) access_check();
+  // 7. The error trap; close any open files.
+  if (variant.arms_error_trap_at_start) arm_error_trap();
+  close_all_files();
+  if (variant.sets_work_file_name) block.set_text(slot::kWorkFileName, "PASSB.EST");
+}
+
+void run_program(ProgramId id, const std::function<void()>& body) {
+  load_block_at_start();
+  program_startup(id);
+  run_under_error_trap(body);
+  end_program(0);
+}
+
+}  // namespace shop

@@ -1,0 +1,23 @@
+#pragma once
+// Full file names. A full name is a directory prefix joined to a file name; the suite names one
+// file in different letter cases in different places ("CUSTOMER.REC", "customer.rec"), so a file
+// is found whatever the case of its name.
+#include <string>
+#include <string_view>
+
+namespace shop {
+
+// The prefix and the name concatenated as they are: no separator is put between them, so a
+// prefix is either empty (the current directory) or ends with "/".
+std::string join_path(std::string_view prefix, std::string_view name);
+
+// The name under which the file exists on disk. The directory part is taken as given; the last
+// component is matched against the directory's entries without regard to (ASCII) letter case,
+// an exact match preferred. When nothing matches, the name is returned as given, which is also
+// the name under which a new file is then created.
+std::string resolve_file_name(std::string_view full_name);
+
+// True when an entry other than a directory exists under the name, in any letter case.
+bool file_exists(std::string_view full_name);
+
+}  // namespace shop

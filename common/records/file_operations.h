@@ -1,0 +1,20 @@
+#pragma once
+// Whole-file operations beside opening: deleting and renaming, names found in any letter case.
+#include <string_view>
+
+namespace shop {
+
+namespace err {
+// The run-time's number for renaming onto a name that already exists.
+constexpr int kFileAlreadyExists = 58;
+}  // namespace err
+
+// Deletes the file. err::kFileNotFound (53) when it is missing.
+void delete_file(std::string_view full_name);
+
+// Renames the file old_name to new_name as given. err::kFileNotFound (53) when old_name is
+// missing; err::kFileAlreadyExists (58) when another file already has new_name in any letter
+// case, which is left in place rather than replaced. A change of letter case alone is allowed.
+void rename_file(std::string_view old_name, std::string_view new_name);
+
+}  // namespace shop

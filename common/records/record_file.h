@@ -1,0 +1,123 @@
+#pragma once
+// A file of fixed-length records, opened with one of the shop's kinds of access and sharing.
+// Records are numbered from 1; record n is bytes (n-1) x length to n x length - 1. The file has
+// one record buffer: read(n) fills it, the field setters change only the buffer, write(n) stores
+// the whole buffer. Every failure raises a ShopError whose text names the file.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/records/field.h"
+
+namespace shop {
+
+// How a file is opened. Access / what every other open of the file may do meanwhile:
+//   Update        read and write / read, not write
+//   SharedRead    read only      / read and write
+//   SharedUpdate  read and write / read and write
+//   SortFirstPass read and write where permitted, else read only / read, not write
+//   SortExclusive read and write where permitted, else read only / nothing
+//   Output        write, as a stream of text (the file is emptied first) / read and write
+// Read-write opens create a missing file with length 0; a read-only open of a missing file
+// fails with err::kFileNotFound (53). A conflict with another open raises
+// err::kPermissionDenied (70).
+enum class OpenKind { Update, SharedRead, SharedUpdate, SortFirstPass, SortExclusive, Output };
+
+// The largest record length the files may have.
+constexpr std::size_t kMaxRecordLength = 32767;
+
+class RecordFile {
+ public:
+  RecordFile();
+  // Closes the file if open; errors on that close are dropped.
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Opens full_name (its last component found in any letter case) with records of
+  // record_length bytes (1..kMaxRecordLength; ignored for Output). A file already open in this
+  // object is closed first. The buffer starts as zero bytes.
+  void open(std::string_view full_name, std::size_t record_length, OpenKind kind);
+  bool is_open() const { return fd_ != -1; }
+  // Closes the file and gives up its sharing marks. Closing a closed file does nothing. The
+  // object may be opened again afterwards.
+  void close();
+
+  // Fills the buffer with record n (n >= 1). A record that is not wholly in the file (past the
+  // end, or the ragged tail of a file whose length is no multiple of the record length) reads
+  // as zero bytes.
+  void read(std::int64_t record_number);
+  // Stores the whole buffer as record n (n >= 1). Writing past the end extends the file; any
+  // gap before the record reads as zero bytes. err::kPathFileAccess (75) when the file was
+  // opened read-only.
+  void write(std::int64_t record_number);
+
+  // The file's length in bytes.
+  std::uint64_t length() const;
+  // length() / record length, the remainder dropped.
+  std::int64_t record_count_from_length() const;
+  // The count a header record holds: the single in bytes 0-3 of record 1, rounded to a whole
+  // number. 0 for a file of length 0 (or one without a whole record 1), without reading it.
+  // The buffer is left as it was. err::kOverflow when the header holds no number that fits a
+  // 4-byte integer (a damaged header).
+  std::int64_t header_count() const;
+
+  // The record buffer, record_length() bytes. Field views are laid over it with Field.
+  std::span<std::uint8_t> buffer() { return buffer_; }
+  std::span<const std::uint8_t> buffer() const { return buffer_; }
+  // The bytes of a field within the buffer; err::kIllegalFunctionCall (5) when the field does
+  // not lie within the record.
+  std::span<std::uint8_t> bytes(Field field);
+  std::span<const std::uint8_t> bytes(Field field) const;
+
+  // Field access through the encoders of encoding.h.
+  std::string get_text(Field field) const;
+  void set_text(Field field, std::string_view value);
+  std::int16_t get_int16(Field field) const;
+  void set_int16(Field field, double value);
+  float get_single(Field field) const;
+  void set_single(Field field, double value);
+  double get_double(Field field) const;
+  void set_double(Field field, double value);
+  std::int32_t get_long(Field field) const;
+  void set_long(Field field, double value);
+  double get_biased_size(Field field) const;
+  void set_biased_size(Field field, double inches);
+  double get_hundredths(Field field) const;
+  void set_hundredths(Field field, double value);
+  double get_tenths(Field field) const;
+  void set_tenths(Field field, double value);
+
+  // Output files only: appends the text as it is, or the text and the line end CR LF.
+  // err::kBadFileMode (54) on a record file.
+  void write_text(std::string_view text);
+  void write_line(std::string_view text);
+
+  // The name the file was opened under (as found on disk), its record length and its kind.
+  const std::string& name() const { return name_; }
+  std::size_t record_length() const { return buffer_.size(); }
+  OpenKind kind() const { return kind_; }
+  // False for a sort open that fell back to read-only access, and for SharedRead.
+  bool writable() const { return writable_; }
+
+ private:
+  // Raise ShopError unless the file is open as a record file (or as an output file).
+  void require_records(const char* operation) const;
+  void require_output(const char* operation) const;
+  std::uint64_t record_offset(std::int64_t record_number, const char* operation) const;
+
+  int fd_ = -1;
+  std::string name_;
+  OpenKind kind_ = OpenKind::Update;
+  bool writable_ = false;
+  std::vector<std::uint8_t> buffer_;
+};
+
+// Closes every RecordFile open in the process (before a hand-over and in the error trap). Each
+// stays usable to be opened again. All are closed even when one close fails; the first failure
+// is raised afterwards.
+void close_all_files();
+
+}  // namespace shop

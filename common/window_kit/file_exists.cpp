@@ -1,0 +1,38 @@
+// The kit's file test.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+
+#include "common/records/file_names.h"
+#include "common/window_kit/window_kit.h"
+
+namespace shop {
+
+namespace {
+
+// The directory part of a path ("" for the current directory), kept with its final "/".
+std::string directory_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+int wk_file_exists(const std::string& path) {
+  if (path.empty()) return 0;
+  const std::string resolved = resolve_file_name(path);
+  struct stat st;
+  if (::stat(resolved.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 2 : 1;
+  const int error = errno;
+  if (error != ENOENT) return -error;
+  // Nothing of that name: "nothing found" when the directory that would hold it is there, an
+  // invalid path when it is not.
+  const std::string directory = directory_of(path);
+  if (directory.empty()) return 0;
+  struct stat dir;
+  if (::stat(directory.c_str(), &dir) != 0) return -errno;
+  return S_ISDIR(dir.st_mode) ? 0 : -ENOTDIR;
+}
+
+}  // namespace shop

@@ -1,0 +1,165 @@
+// make-demo-shop DIR: writes a small, consistent print shop into DIR: the settings file
+// shop.ini (paths, heading, colours, printer texts, access value), the firm lines, a few
+// customers and receivables jobs. The README's first command and the end-to-end tests use it.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/error/shop_error.h"
+#include "common/records/record_file.h"
+#include "common/settings/settings.h"
+
+namespace {
+
+using shop::Field;
+using shop::OpenKind;
+using shop::RecordFile;
+
+struct DemoCustomer {
+  const char* code;
+  const char* name;
+  const char* address;
+  const char* city;  // the city line's last 9 characters are the zip code
+  const char* zip;
+  const char* salesman;
+};
+
+// Customer records, in the order a clerk would have entered them (not sorted).
+const std::vector<DemoCustomer> kCustomers = {
+    {"MAPLE", "MAPLE LEAF BAKERY", "118 ORCHARD ROAD", "SPRINGDALE, OH", "45246", "02"},
+    {"ACORN", "ACORN INSURANCE AGENCY", "4410 MAIN STREET", "SPRINGDALE, OH", "45246", "01"},
+    {"RIVERSIDE", "RIVERSIDE DENTAL GROUP", "77 WATER STREET", "HAMILTON, OH", "45011", "01"},
+    {"WALK-IN", "WALK-IN CUSTOMER", "", "", "", "00"},
+    {"BLUEJAY", "BLUE JAY ATHLETIC CLUB", "2900 STADIUM DRIVE", "FAIRFIELD, OH", "45014", "03"},
+    {"CORNER", "CORNERSTONE CHURCH", "15 CHAPEL LANE", "MASON, OH", "45040", "02"},
+};
+
+struct DemoJob {
+  const char* number;
+  int customer_record;  // record number in CUSTOMER.REC (2 = the first customer)
+  const char* text;
+};
+
+const std::vector<DemoJob> kJobs = {
+    {"26104", 3, "2-PART NCR CLAIM FORMS, 5000 SETS"},
+    {"26098", 2, "BAKERY MENUS 11 X 17, FOLDED, 2500"},
+    {"26111", 4, "APPOINTMENT CARDS 2 X 3.5, 10000"},
+    {"26087", 6, "SEASON PROGRAM 24 PAGES SADDLE STITCHED"},
+    {"26115", 0, "WALK-IN COPIES, NO ACCOUNT"},
+};
+
+constexpr std::size_t kCustomerLength = 356;
+constexpr std::size_t kArJobLength = 140;
+constexpr std::size_t kFirmLineLength = 35;
+
+std::string padded(const std::string& text, std::size_t width) {
+  std::string out = text.substr(0, width);
+  out.resize(width, ' ');
+  return out;
+}
+
+void write_customers(const std::string& dir) {
+  RecordFile file;
+  file.open(dir + "CUSTOMER.REC", kCustomerLength, OpenKind::Update);
+  std::fill(file.buffer().begin(), file.buffer().end(), ' ');
+  file.set_single(Field{0, 4}, static_cast<double>(kCustomers.size() + 1));
+  file.set_single(Field{24, 4}, 0);
+  file.write(1);
+  int record = 2;
+  for (const DemoCustomer& c : kCustomers) {
+    std::fill(file.buffer().begin(), file.buffer().end(), ' ');
+    file.set_text(Field{0, 9}, c.code);
+    file.set_text(Field{9, 25}, c.name);
+    file.set_text(Field{34, 25}, c.address);
+    file.set_text(Field{59, 34}, padded(c.city, 25) + padded(c.zip, 9));
+    file.set_text(Field{243, 2}, c.salesman);
+    file.write(record++);
+  }
+  file.close();
+}
+
+void write_receivables_jobs(const std::string& dir) {
+  RecordFile file;
+  file.open(dir + "ARJOB.REC", kArJobLength, OpenKind::Update);
+  std::fill(file.buffer().begin(), file.buffer().end(), ' ');
+  file.set_single(Field{0, 4}, static_cast<double>(kJobs.size() * 7 + 1));
+  file.set_single(Field{24, 4}, 0);
+  file.write(1);
+  for (std::size_t j = 0; j < kJobs.size(); ++j) {
+    int first = static_cast<int>(7 * (j + 1) - 5);
+    for (int r = 0; r < 7; ++r) {
+      std::fill(file.buffer().begin(), file.buffer().end(), ' ');
+      if (r == 0) {
+        file.set_text(Field{15, 8}, kJobs[j].number);
+        file.set_int16(Field{23, 2}, kJobs[j].customer_record);
+        file.set_text(Field{26, 50}, kJobs[j].text);
+      }
+      file.write(first + r);
+    }
+  }
+  file.close();
+}
+
+void write_firm_lines(const std::string& dir) {
+  const std::vector<std::string> lines = {"", "HILLTOP PRINTING COMPANY", "1200 INDUSTRIAL PARKWAY",
+                                          "SPRINGDALE, OH 45246", "(513) 555-0142", "FAX (513) 555-0143"};
+  RecordFile file;
+  file.open(dir + "DATA.EST", kFirmLineLength, OpenKind::Update);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    file.set_text(Field{0, kFirmLineLength}, lines[i]);
+    file.write(static_cast<std::int64_t>(i + 1));
+  }
+  file.close();
+}
+
+void write_settings(const std::string& dir) {
+  std::ofstream ini(dir + "shop.ini", std::ios::trunc);
+  ini << "# The demo shop's settings: what the menus put into the shared block.\n"
+      << "access_value = " << shop::kDefaultAccessValue << "\n"
+      << "program_path = " << shop::running_program_directory() << "\n"
+      << "table_path = " << dir << "\n"
+      << "data_path = " << dir << "\n"
+      << "no_swap_flag = Y\n"
+      << "work_counter = 0\n"
+      << "firm_heading = HILLTOP PRINTING COMPANY\n"
+      << "screen_foreground = 7\n"
+      << "screen_background = 1\n"
+      << "work_file_name = PASSB.EST\n"
+      << "# Printer control texts (an ordinary dot-matrix printer's codes).\n"
+      << "printer_init = \\x1b@\n"
+      << "printer_wide_a = \\x1bM\n"
+      << "printer_wide_b = \\x0f\n"
+      << "printer_normal_a = \\x12\n"
+      << "printer_normal_b = \\x1bP\n"
+      << "printer_form_feed = \\x0c\n"
+      << "# Where \"LPT1:\" prints: a file here, or lp / lp:QUEUE for the system spooler.\n"
+      << "printer_destination = " << dir << "printer.out\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make-demo-shop DIR\n");
+    return 2;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(argv[1], ec);
+  std::string dir = std::filesystem::absolute(argv[1]).lexically_normal().string();
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  try {
+    write_settings(dir);
+    write_firm_lines(dir);
+    write_customers(dir);
+    write_receivables_jobs(dir);
+  } catch (const shop::ShopError& e) {
+    std::fprintf(stderr, "make-demo-shop: %s (error %d)\n", e.what(), e.number());
+    return 1;
+  }
+  std::printf("demo shop written to %s (settings: %sshop.ini)\n", dir.c_str(), dir.c_str());
+  return 0;
+}

@@ -1,0 +1,79 @@
+#include "standins/menu_program.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/block/common_block.h"
+#include "common/console/console.h"
+#include "common/frame/hand_over.h"
+#include "common/frame/program_end.h"
+#include "common/frame/screen_title.h"
+#include "common/frame/startup.h"
+#include "common/settings/settings.h"
+
+namespace shop::standins {
+
+namespace {
+
+bool is_built(const std::string& program) {
+  std::string path = common_block().program_path() + program;
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+void draw(const Menu& menu, const std::string& message) {
+  const CommonBlock& block = common_block();
+  Screen& screen = console().screen();
+  screen.set_colors(static_cast<int>(block.screen_foreground()),
+                    static_cast<int>(block.screen_background()));
+  screen.clear();
+  screen.print_at(1, heading_column(heading_half_length()), block.firm_heading());
+  screen.print_at(2, 1, std::string(79, '_'));
+  screen.print_at(4, heading_column(menu.title.size() / 2.0), menu.title);
+  int row = 6;
+  for (std::size_t i = 0; i < menu.entries.size(); ++i) {
+    const MenuEntry& e = menu.entries[i];
+    std::string line = std::to_string(i + 1) + ". " + e.label + " ";
+    line.resize(44, '.');
+    screen.print_at(row++, 15, line + " " + e.program);
+  }
+  if (!message.empty()) screen.print_at(21, heading_column(message.size() / 2.0), message);
+  screen.print_at(23, 15, "ENTER CHOICE, <ESC>=Exit-->");
+}
+
+}  // namespace
+
+void run_menu(const Menu& menu) {
+  load_block_at_start();
+  console().set_program_name(menu.name);
+  CommonBlock& block = common_block();
+  if (block.screen_foreground() == 0 && block.screen_background() == 0) {
+    block.set_number(slot::kScreenForeground, 7);
+  }
+  std::string message;
+  for (;;) {
+    draw(menu, message);
+    message.clear();
+    int key = console().read_key();
+    if (key == 27) {
+      console().screen().clear();
+      end_program(0);
+    }
+    int choice = key - '0';
+    if (choice < 1 || choice > static_cast<int>(menu.entries.size())) continue;
+    const MenuEntry& entry = menu.entries[choice - 1];
+    if (!is_built(entry.program)) {
+      message = entry.program + " IS NOT BUILT YET";
+      continue;
+    }
+    block.set_number(slot::kAccessValue, suite_access_value());
+    if (entry.sort_selector != 0) {
+      block.set_number(slot::kSortSelector, entry.sort_selector);
+      block.set_text(slot::kReturnProgram, menu.name);
+      block.set_text(slot::kNextProgram, menu.name);
+    }
+    hand_over(entry.program);
+  }
+}
+
+}  // namespace shop::standins

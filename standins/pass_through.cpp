@@ -1,0 +1,36 @@
+// The suite's other programs outside the thirteen (the estimate start and sections programs,
+// the calculation programs, the quote and job ticket programs, the schedule print and the
+// due-date and hours-available programs) are not part of this system. Each stand-in says so
+// and hands back to the menu it belongs to. The program's name is the name it was started by.
+#include <string>
+
+#include "common/block/common_block.h"
+#include "common/console/console.h"
+#include "common/frame/hand_over.h"
+#include "common/frame/screen_title.h"
+#include "common/frame/startup.h"
+
+#ifndef STANDIN_NAME
+#error "STANDIN_NAME names the program this stand-in stands for"
+#endif
+#ifndef STANDIN_MENU
+#error "STANDIN_MENU names the menu it hands back to"
+#endif
+
+int main() {
+  using namespace shop;
+  const std::string name = STANDIN_NAME;
+  const std::string menu = STANDIN_MENU;
+  load_block_at_start();
+  console().set_program_name(name);
+  Screen& screen = console().screen();
+  screen.clear();
+  std::string line1 = name;
+  std::string line2 = "THIS PROGRAM IS NOT PART OF THIS SYSTEM";
+  std::string line3 = "Press Any Key to Return to " + menu;
+  screen.print_at(10, heading_column(line1.size() / 2.0), line1);
+  screen.print_at(12, heading_column(line2.size() / 2.0), line2);
+  screen.print_at(14, heading_column(line3.size() / 2.0), line3);
+  console().read_key();
+  hand_over(menu);
+}

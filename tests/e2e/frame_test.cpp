@@ -1,0 +1,208 @@
+// The frame every program stands on, driven whole through the scripted console: stand-in menus,
+// hand-over and the block carrier, the access test and the error trap.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "common/block/carrier.h"
+#include "common/settings/settings.h"
+#include "tests/support/demo_shop.h"
+
+namespace shop::testing {
+namespace {
+
+const std::string kProbe = std::string(SHOP_BIN_DIR) + "/../tests/tools/frame_probe";
+
+int find_screen(const RunResult& r, const std::string& program, const std::string& text, int from = 0) {
+  for (std::size_t i = from; i < r.screens.size(); ++i) {
+    if (r.screens[i].program == program && r.screens[i].text().find(text) != std::string::npos) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+std::string dump(const RunResult& r) {
+  std::string all;
+  for (const auto& s : r.screens) all += "--- " + std::to_string(s.number) + " " + s.program + "\n" + s.text();
+  return all;
+}
+
+TEST(StandInMenus, KalumerStartsAStandInAndGetsControlBack) {
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  RunResult r = shop.run("KALUMER", "1x{ESC}").run();
+  EXPECT_EQ(r.exit_status, 0) << dump(r);
+  int menu = find_screen(r, "KALUMER", "ESTIMATING MENU");
+  ASSERT_GE(menu, 0) << dump(r);
+  EXPECT_EQ(r.screens[menu].lines[0], std::string(27, ' ') + "HILLTOP PRINTING COMPANY");
+  EXPECT_NE(r.screens[menu].text().find("1. NEW ESTIMATE"), std::string::npos);
+  int standin = find_screen(r, "NUVELTAS", "THIS PROGRAM IS NOT PART OF THIS SYSTEM", menu);
+  ASSERT_GT(standin, menu) << dump(r);
+  EXPECT_GE(find_screen(r, "KALUMER", "ESTIMATING MENU", standin), 0) << dump(r);
+  // Screens are numbered on across the chain.
+  for (std::size_t i = 0; i < r.screens.size(); ++i) EXPECT_EQ(r.screens[i].number, static_cast<int>(i + 1));
+}
+
+TEST(StandInMenus, AnEntryNotBuiltYetSaysSo) {
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  // An empty program directory: nothing of the menu is built there.
+  std::filesystem::create_directories(shop.scratch() / "empty-bin");
+  std::ofstream(shop.settings(), std::ios::app) << "program_path = " << (shop.scratch() / "empty-bin").string() << "/\n";
+  RunResult r = shop.run("COST", "1{ESC}").run();
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_GE(find_screen(r, "COST", "ACTUAL IS NOT BUILT YET"), 0) << dump(r);
+}
+
+struct TrapCase {
+  const char* program;
+  int error;
+  bool locked_line;
+  bool over_current_screen;
+  const char* menu;
+  friend void PrintTo(const TrapCase& c, std::ostream* os) { *os << c.program << " error " << c.error; }
+};
+
+class ErrorTrap : public ::testing::TestWithParam<TrapCase> {};
+
+TEST_P(ErrorTrap, ReportsAndHandsOverToTheMenu) {
+  const TrapCase& c = GetParam();
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  ProgramRun run = shop.run(kProbe, "xy{ESC}");
+  run.env["PROBE_PROGRAM"] = c.program;
+  run.env["PROBE_ERROR"] = std::to_string(c.error);
+  RunResult r = run.run();
+  int trap = find_screen(r, c.program, "Press Any Key to Continue");
+  ASSERT_GE(trap, 0) << dump(r);
+  const DumpedScreen& s = r.screens[trap];
+  EXPECT_EQ(s.lines[11], " ERROR " + std::to_string(c.error) + "  IN LINE 1200  OF " + c.program);
+  EXPECT_EQ(s.lines[13], " Press Any Key to Continue");
+  EXPECT_EQ(s.lines[12] == "    Error attempting to open a LOCKED file", c.locked_line) << s.lines[12];
+  EXPECT_EQ(s.lines[4] == "PROBE READY", c.over_current_screen);
+  EXPECT_GT(find_screen(r, c.menu, "MENU", trap), trap) << dump(r);
+  EXPECT_EQ(r.exit_status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ErrorTrap,
+    ::testing::Values(TrapCase{"BRISALON", 70, false, false, "COST"},
+                      TrapCase{"ACTUAL", 70, true, false, "COST"},
+                      TrapCase{"ACTUAL", 53, false, false, "COST"},
+                      TrapCase{"ORTELAN", 70, true, true, "KALUMER"},
+                      TrapCase{"LUNDARI", 71, false, false, "SCHEDULE"}));
+
+TEST(ErrorTrap, JobCostingNamesAMissingFile) {
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  ProgramRun run = shop.run(kProbe, "xy{ESC}");
+  run.env["PROBE_PROGRAM"] = "KORVINE";
+  run.env["PROBE_ERROR"] = "53";
+  RunResult r = run.run();
+  int trap = find_screen(r, "KORVINE", "FILE NOT FOUND");
+  ASSERT_GE(trap, 0) << dump(r);
+  EXPECT_EQ(r.screens[trap].lines[0], "FILE NOT FOUND");
+  EXPECT_EQ(r.screens[trap].text().find("ERROR"), std::string::npos);
+  EXPECT_EQ(r.screens[trap].lines[13], " Press Any Key to Continue");
+}
+
+CommonBlock block_for(const DemoShop& shop, float access) {
+  CommonBlock block;
+  block.set_number(slot::kAccessValue, access);
+  block.set_text(slot::kProgramPath, std::string(SHOP_BIN_DIR) + "/");
+  block.set_text(slot::kTablePath, shop.dir().string() + "/");
+  block.set_text(slot::kDataPath, shop.dir().string() + "/");
+  block.set_number(slot::kScreenForeground, 7);
+  block.set_text(slot::kFirmHeading, "HILLTOP PRINTING COMPANY");
+  return block;
+}
+
+ProgramRun handed_over_run(const DemoShop& shop, const CommonBlock& block, const std::string& keys) {
+  ProgramRun run = shop.run(kProbe, keys);
+  run.settings_path.clear();
+  run.env["SHOP_HANDOVER"] = "1";
+  write_carrier((shop.scratch() / "block.carrier").string(), block, nullptr);
+  return run;
+}
+
+TEST(AccessCheck, RefusesAWrongAccessValueExceptWhereThereIsNoTest) {
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  for (const char* program : {"ACTUAL", "ORTELAN", "KORVINE"}) {
+    ProgramRun run = handed_over_run(shop, block_for(shop, 0), "x");
+    run.env["PROBE_PROGRAM"] = program;
+    RunResult r = run.run();
+    bool refused = std::string(program) == "ACTUAL";
+    EXPECT_EQ(r.exit_status, refused ? 1 : 0) << program;
+    ASSERT_FALSE(r.screens.empty());
+    EXPECT_EQ(r.screens.back().lines[12] == std::string(14, ' ') + "PROGRAM ACCESS DENIED --- NO AUTHORIZATION",
+              refused)
+        << program << "\n" << dump(r);
+  }
+}
+
+TEST(HandOver, CarriesTheWholeBlockOnUnchanged) {
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  CommonBlock block = block_for(shop, kDefaultAccessValue);
+  block.set_text(25, "a spare slot");
+  block.set_number(7, 49);
+  block.extension().assign(4408 - 124, 0);
+  for (std::size_t i = 0; i < block.extension().size(); ++i) block.extension()[i] = (i * 13) & 0xff;
+  ProgramRun run = handed_over_run(shop, block, "xx{ESC}");
+  run.env["PROBE_PROGRAM"] = "ACTUAL";
+  run.env["PROBE_HAND_OVER"] = "VOSKA";
+  RunResult r = run.run();
+  EXPECT_EQ(r.exit_status, 0) << dump(r);
+  EXPECT_GE(find_screen(r, "VOSKA", "NOT PART OF THIS SYSTEM"), 0) << dump(r);
+  CarrierContents after = read_carrier((shop.scratch() / "block.carrier").string());
+  EXPECT_EQ(after.block, block);
+}
+
+TEST(HandOver, AMissingOrUnsafeTargetIsReportedByName) {
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  for (const char* target : {"NOSUCH", "../bin/COST"}) {
+    CommonBlock block = block_for(shop, kDefaultAccessValue);
+    ProgramRun run = handed_over_run(shop, block, "x");
+    run.env["PROBE_PROGRAM"] = "ACTUAL";
+    run.env["PROBE_HAND_OVER"] = target;
+    RunResult r = run.run();
+    EXPECT_EQ(r.exit_status, 4) << target;
+    ASSERT_FALSE(r.screens.empty());
+    EXPECT_NE(r.screens.back().lines[23].find(target), std::string::npos) << dump(r);
+    // The block is still there for whoever comes next.
+    EXPECT_EQ(read_carrier((shop.scratch() / "block.carrier").string()).block, block);
+  }
+}
+
+TEST(PrinterPrompt, RetryPrintsOnceAndAbortHandsOverToTheMenu) {
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  {
+    ProgramRun run = shop.run(kProbe, "x{ENTER}z");
+    run.env["PROBE_PROGRAM"] = "ACTUAL";
+    run.env["PROBE_PRINT"] = "HOURS ENTRY REPORT";
+    run.env["SHOP_PRINTER_FAULTS"] = "25:1";
+    RunResult r = run.run();
+    int prompt = find_screen(r, "ACTUAL", "PRINTER ERROR. CORRECT THEN <ENTER>=CONTINUE, <A>=ABORT");
+    ASSERT_GE(prompt, 0) << dump(r);
+    EXPECT_GT(find_screen(r, "ACTUAL", "PRINTED", prompt), prompt);
+    EXPECT_EQ(r.printer, "HOURS ENTRY REPORT\r\n");
+  }
+  {
+    ProgramRun run = shop.run(kProbe, "xA{ESC}");
+    run.env["PROBE_PROGRAM"] = "ACTUAL";
+    run.env["PROBE_PRINT"] = "HOURS ENTRY REPORT";
+    run.env["SHOP_PRINTER_FAULTS"] = "25:1";
+    RunResult r = run.run();
+    int prompt = find_screen(r, "ACTUAL", "PRINTER ERROR");
+    ASSERT_GE(prompt, 0) << dump(r);
+    EXPECT_GT(find_screen(r, "COST", "JOB COSTING MENU", prompt), prompt) << dump(r);
+    EXPECT_EQ(r.printer, "");
+  }
+}
+
+}  // namespace
+}  // namespace shop::testing

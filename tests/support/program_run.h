@@ -1,0 +1,157 @@
+#pragma once
+// Runs whole programs of the suite the way the shop would, but through the scripted console:
+// keys from a script, screens into a dump, printer output into a file, a fixed clock. Used by
+// the end-to-end tests.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace shop::testing {
+
+// One screen of a SHOP_SCREENS dump.
+struct DumpedScreen {
+  int number = 0;
+  std::string program;
+  std::vector<std::string> lines;  // 25 lines of text
+  std::vector<std::string> attributes;  // 25 lines of hex, when asked for
+  std::string text() const {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+  }
+};
+
+inline std::string read_whole_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+inline void write_whole_file(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+inline std::vector<DumpedScreen> parse_screens(const std::string& dump, bool with_attributes) {
+  std::vector<DumpedScreen> screens;
+  std::istringstream in(dump);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("--- screen ", 0) != 0) continue;
+    DumpedScreen s;
+    std::istringstream head(line.substr(11));
+    head >> s.number >> s.program;
+    for (int r = 0; r < 25 && std::getline(in, line); ++r) s.lines.push_back(line);
+    if (with_attributes) {
+      for (int r = 0; r < 25 && std::getline(in, line); ++r) s.attributes.push_back(line);
+    }
+    screens.push_back(std::move(s));
+  }
+  return screens;
+}
+
+// A scratch directory for one run, removed afterwards.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "shop-e2e-XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    path_ = ::mkdtemp(buf.data());
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct RunResult {
+  int exit_status = -1;
+  std::vector<DumpedScreen> screens;
+  std::string printer;  // bytes sent to "LPT1:"
+};
+
+struct ProgramRun {
+  std::string program;                      // name in build/bin
+  std::string keys;                         // the key script
+  std::filesystem::path work_dir;           // where the run's own files go (and the cwd)
+  std::string settings_path;                // SHOP_SETTINGS, when not empty
+  std::map<std::string, std::string> env;   // further variables (SHOP_TODAY, ...)
+  bool with_attributes = false;
+
+  RunResult run() const {
+    namespace fs = std::filesystem;
+    fs::path keys_file = work_dir / "keys.txt";
+    fs::path screens_file = work_dir / "screens.txt";
+    fs::path printer_file = work_dir / "printer.out";
+    write_whole_file(keys_file, keys);
+    fs::remove(screens_file);
+    fs::remove(printer_file);
+
+    std::map<std::string, std::string> vars;
+    for (char** e = environ; *e; ++e) {
+      std::string kv(*e);
+      auto eq = kv.find('=');
+      if (eq == std::string::npos) continue;
+      std::string name = kv.substr(0, eq);
+      if (name.rfind("SHOP_", 0) == 0) continue;  // nothing of an outer run leaks in
+      vars[name] = kv.substr(eq + 1);
+    }
+    vars["SHOP_KEYS"] = keys_file.string();
+    vars["SHOP_SCREENS"] = screens_file.string();
+    vars["SHOP_PRINTER"] = printer_file.string();
+    vars["SHOP_BLOCK"] = (work_dir / "block.carrier").string();
+    vars["SHOP_TODAY"] = "2026-12-31";
+    vars["SHOP_NOW"] = "09:30:00";
+    if (!settings_path.empty()) vars["SHOP_SETTINGS"] = settings_path;
+    if (with_attributes) vars["SHOP_ATTRS"] = "1";
+    for (const auto& [k, v] : env) vars[k] = v;
+
+    std::vector<std::string> env_strings;
+    for (const auto& [k, v] : vars) env_strings.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& s : env_strings) envp.push_back(s.data());
+    envp.push_back(nullptr);
+
+    std::string path = program.find('/') != std::string::npos ? program : std::string(SHOP_BIN_DIR) + "/" + program;
+    std::string argv0 = program.substr(program.rfind('/') + 1);
+    std::vector<char*> argv = {argv0.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    std::string log = (work_dir / "stderr.txt").string();
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    fs::path previous = fs::current_path();
+    fs::current_path(work_dir);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+    fs::current_path(previous);
+    posix_spawn_file_actions_destroy(&actions);
+    RunResult result;
+    if (rc != 0) return result;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.screens = parse_screens(read_whole_file(screens_file), with_attributes);
+    if (fs::exists(printer_file)) result.printer = read_whole_file(printer_file);
+    return result;
+  }
+};
+
+}  // namespace shop::testing

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/error/shop_error.h"
+#include "common/records/file_handles.h"
+#include "common/records/file_names.h"
+#include "common/records/file_operations.h"
+#include "common/records/record_file.h"
+#include "records_temp_dir.h"
+
+namespace shop {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+int error_number_of(auto&& action) {
+  try {
+    action();
+  } catch (const ShopError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  void put_file(const std::string& name, const Bytes& bytes) {
+    std::ofstream out(dir_.file(name), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  Bytes file_bytes(const std::string& name) {
+    std::ifstream in(dir_.file(name), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+  }
+  std::set<std::string> entries() {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.prefix())) {
+      names.insert(e.path().filename().string());
+    }
+    return names;
+  }
+  Bytes buffer_of(const RecordFile& f) { return Bytes(f.buffer().begin(), f.buffer().end()); }
+
+  testing::RecordsTempDir dir_;
+};
+
+TEST_F(RecordFileTest, UpdateCreatesMissingFileEmpty) {
+  RecordFile f;
+  f.open(dir_.file("PRESS.EST"), 8, OpenKind::Update);
+  EXPECT_EQ(f.length(), 0u);
+  EXPECT_EQ(f.record_count_from_length(), 0);
+  EXPECT_EQ(f.header_count(), 0);
+  f.read(1);
+  EXPECT_EQ(buffer_of(f), Bytes(8, 0));
+  EXPECT_EQ(entries(), std::set<std::string>{"PRESS.EST"});
+}
+
+TEST_F(RecordFileTest, ReadOnlyOpenOfMissingFileFailsAndCreatesNothing) {
+  RecordFile f;
+  EXPECT_EQ(error_number_of([&] { f.open(dir_.file("DATA.EST"), 8, OpenKind::SharedRead); }),
+            err::kFileNotFound);
+  EXPECT_FALSE(f.is_open());
+  EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(RecordFileTest, RaggedTailIsNeverRead) {
+  put_file("RAGGED.EST", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  RecordFile f;
+  f.open(dir_.file("RAGGED.EST"), 4, OpenKind::SharedRead);
+  EXPECT_EQ(f.length(), 10u);
+  EXPECT_EQ(f.record_count_from_length(), 2);
+  f.read(2);
+  EXPECT_EQ(buffer_of(f), (Bytes{5, 6, 7, 8}));
+  f.read(3);  // bytes 9 and 10 only: not a record
+  EXPECT_EQ(buffer_of(f), Bytes(4, 0));
+  f.read(1);
+  f.read(99);
+  EXPECT_EQ(buffer_of(f), Bytes(4, 0));
+}
+
+TEST_F(RecordFileTest, WritePastEndExtendsWithZeroGap) {
+  RecordFile f;
+  f.open(dir_.file("MTNC.EST"), 4, OpenKind::Update);
+  f.set_text(Field{0, 4}, "ABCD");
+  EXPECT_EQ(f.length(), 0u) << "setting a field must not touch the file";
+  f.write(3);
+  EXPECT_EQ(f.length(), 12u);
+  EXPECT_EQ(f.record_count_from_length(), 3);
+  f.close();
+  EXPECT_EQ(file_bytes("MTNC.EST"), (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 'A', 'B', 'C', 'D'}));
+}
+
+TEST_F(RecordFileTest, WriteStoresWholeBufferAsLastRead) {
+  put_file("JOB.EST", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'});
+  RecordFile f;
+  f.open(dir_.file("JOB.EST"), 8, OpenKind::Update);
+  f.read(1);
+  // Two views over the same bytes: the second sees what the first set.
+  constexpr auto whole = field_view({8});
+  constexpr auto parts = field_view(2, {2, 4});
+  f.set_text(parts[0], "XY");
+  EXPECT_EQ(f.get_text(whole[0]), "abXYefgh");
+  f.write(1);
+  f.close();
+  EXPECT_EQ(file_bytes("JOB.EST"), (Bytes{'a', 'b', 'X', 'Y', 'e', 'f', 'g', 'h'}));
+}
+
+TEST_F(RecordFileTest, FieldsRoundTripThroughTheBuffer) {
+  RecordFile f;
+  f.open(dir_.file("PAPER.EST"), 32, OpenKind::Update);
+  const auto v = field_view({5, 2, 4, 8, 4, 2, 2, 2});
+  f.set_text(v[0], "BOND PAPER");
+  f.set_int16(v[1], -7.5);
+  f.set_single(v[2], 19.95);
+  f.set_double(v[3], 1234567.89);
+  f.set_long(v[4], 100001);
+  f.set_biased_size(v[5], 8.6);
+  f.set_hundredths(v[6], 2.25);
+  f.set_tenths(v[7], 4.7);
+  f.write(2);
+  std::fill(f.buffer().begin(), f.buffer().end(), 0xFF);
+  f.read(2);
+  EXPECT_EQ(f.get_text(v[0]), "BOND ");
+  EXPECT_EQ(f.get_int16(v[1]), -8);
+  EXPECT_FLOAT_EQ(f.get_single(v[2]), 19.95f);
+  EXPECT_DOUBLE_EQ(f.get_double(v[3]), 1234567.89);
+  EXPECT_EQ(f.get_long(v[4]), 100001);
+  EXPECT_DOUBLE_EQ(f.get_biased_size(v[5]), 8.6);
+  EXPECT_DOUBLE_EQ(f.get_hundredths(v[6]), 2.25);
+  EXPECT_DOUBLE_EQ(f.get_tenths(v[7]), 4.7);
+  EXPECT_EQ(error_number_of([&] { f.set_int16(Field{31, 2}, 1); }), err::kIllegalFunctionCall);
+  EXPECT_EQ(error_number_of([&] { (void)f.get_text(Field{30, 3}); }), err::kIllegalFunctionCall);
+}
+
+TEST_F(RecordFileTest, HeaderCountIsRoundedSingleOfRecordOne) {
+  RecordFile f;
+  f.open(dir_.file("JBFILE.EST"), 8, OpenKind::Update);
+  f.set_single(Field{0, 4}, 26.6);
+  f.write(1);
+  f.set_text(Field{0, 8}, "UNTOUCHD");
+  EXPECT_EQ(f.header_count(), 27);
+  EXPECT_EQ(f.get_text(Field{0, 8}), "UNTOUCHD") << "the header is read beside the buffer";
+  f.close();
+
+  // A file shorter than one record has no header.
+  put_file("SHORT.EST", {0, 0, 0x80, 0x3F, 0});
+  f.open(dir_.file("SHORT.EST"), 8, OpenKind::SharedRead);
+  EXPECT_EQ(f.header_count(), 0);
+}
+
+TEST_F(RecordFileTest, NameIsFoundInAnyLetterCase) {
+  put_file("CUSTOMER.REC", {'C', 'U', 'S', 'T'});
+  RecordFile f;
+  f.open(dir_.file("customer.rec"), 4, OpenKind::Update);
+  f.read(1);
+  EXPECT_EQ(f.get_text(Field{0, 4}), "CUST");
+  EXPECT_EQ(f.name(), dir_.file("CUSTOMER.REC"));
+  f.write(2);
+  f.close();
+  EXPECT_EQ(entries(), std::set<std::string>{"CUSTOMER.REC"});
+  EXPECT_TRUE(file_exists(dir_.file("Customer.Rec")));
+
+  f.open(dir_.file("JobKey.Rec"), 4, OpenKind::Update);
+  f.close();
+  EXPECT_EQ(entries(), (std::set<std::string>{"CUSTOMER.REC", "JobKey.Rec"}));
+  EXPECT_FALSE(file_exists(dir_.file("NOPE.REC")));
+  EXPECT_FALSE(file_exists(dir_.prefix())) << "a directory is not a file";
+}
+
+TEST_F(RecordFileTest, ExactCaseIsPreferredWhenSeveralMatch) {
+  put_file("KEY.REC", {1});
+  put_file("key.rec", {2});
+  EXPECT_EQ(resolve_file_name(dir_.file("key.rec")), dir_.file("key.rec"));
+  EXPECT_EQ(resolve_file_name(dir_.file("Key.rec")), dir_.file("KEY.REC"));
+}
+
+TEST(FileNamesTest, JoinPathIsPlainConcatenation) {
+  EXPECT_EQ(join_path("", "NextPK.EST"), "NextPK.EST");
+  EXPECT_EQ(join_path("/shop/data/", "JBFILE.EST"), "/shop/data/JBFILE.EST");
+  EXPECT_EQ(join_path("/shop/data", "JBFILE.EST"), "/shop/dataJBFILE.EST");
+}
+
+TEST_F(RecordFileTest, OperationsOutsideTheOpenModeAreRefused) {
+  put_file("DATA.EST", Bytes(8, ' '));
+  RecordFile f;
+  EXPECT_EQ(error_number_of([&] { f.read(1); }), err::kBadFileNameOrNumber);
+  f.open(dir_.file("DATA.EST"), 8, OpenKind::SharedRead);
+  EXPECT_EQ(error_number_of([&] { f.write(1); }), err::kPathFileAccess);
+  EXPECT_EQ(error_number_of([&] { f.read(0); }), err::kIllegalFunctionCall);
+  EXPECT_EQ(error_number_of([&] { f.write_text("x"); }), err::kBadFileMode);
+  EXPECT_EQ(error_number_of([&] { f.open(dir_.file("DATA.EST"), 0, OpenKind::Update); }),
+            err::kIllegalFunctionCall);
+  EXPECT_EQ(error_number_of([&] { f.open(dir_.prefix(), 8, OpenKind::SharedRead); }),
+            err::kPathFileAccess);
+}
+
+TEST_F(RecordFileTest, OutputEmptiesTheFileAndWritesLines) {
+  put_file("REPORT.TXT", Bytes(100, 'z'));
+  RecordFile f;
+  f.open(dir_.file("report.txt"), 0, OpenKind::Output);
+  f.write_line("JOB 1234");
+  f.write_text("END");
+  EXPECT_EQ(error_number_of([&] { f.read(1); }), err::kBadFileMode);
+  f.close();
+  const Bytes expected{'J', 'O', 'B', ' ', '1', '2', '3', '4', '\r', '\n', 'E', 'N', 'D'};
+  EXPECT_EQ(file_bytes("REPORT.TXT"), expected);
+}
+
+TEST_F(RecordFileTest, SortKindsFallBackToReadOnly) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file modes do not bind the superuser";
+  put_file("CUSTOMER.REC", Bytes(8, 'c'));
+  ::chmod(dir_.file("CUSTOMER.REC").c_str(), 0444);
+  RecordFile f;
+  f.open(dir_.file("CUSTOMER.REC"), 8, OpenKind::SortExclusive);
+  EXPECT_FALSE(f.writable());
+  f.read(1);
+  EXPECT_EQ(f.get_text(Field{0, 8}), "cccccccc");
+  EXPECT_EQ(error_number_of([&] { f.write(1); }), err::kPathFileAccess);
+  f.close();
+  EXPECT_EQ(error_number_of([&] { f.open(dir_.file("CUSTOMER.REC"), 8, OpenKind::Update); }),
+            err::kPermissionDenied);
+}
+
+TEST_F(RecordFileTest, CloseAllFilesClosesEveryFileAndHandles) {
+  RecordFile loose;
+  loose.open(dir_.file("A.EST"), 4, OpenKind::Update);
+  file_handle(1).open(dir_.file("B.EST"), 4, OpenKind::Update);
+  file_handle(2).open(dir_.file("C.EST"), 4, OpenKind::Update);
+  EXPECT_EQ(next_free_handle(), 3);
+  close_all_files();
+  EXPECT_FALSE(loose.is_open());
+  EXPECT_FALSE(file_handle(1).is_open());
+  EXPECT_EQ(next_free_handle(), 1);
+  // Closed objects open again, and the marks of the first opens are gone.
+  loose.open(dir_.file("A.EST"), 4, OpenKind::Update);
+  file_handle(1).open(dir_.file("A.EST"), 4, OpenKind::SharedRead);
+  EXPECT_EQ(error_number_of([&] { file_handle(2).open(dir_.file("A.EST"), 4, OpenKind::Update); }),
+            err::kPermissionDenied);
+  close_all_files();
+  EXPECT_EQ(error_number_of([&] { file_handle(0); }), err::kBadFileNameOrNumber);
+  EXPECT_EQ(error_number_of([&] { file_handle(kMaxFileHandles + 1); }), err::kBadFileNameOrNumber);
+}
+
+TEST_F(RecordFileTest, DeleteAndRenameFindNamesInAnyCase) {
+  put_file("CUSTKEY.REC", {1});
+  put_file("OLDKEY.REC", {2});
+  EXPECT_EQ(error_number_of([&] { rename_file(dir_.file("oldkey.rec"), dir_.file("CustKey.REC")); }),
+            err::kFileAlreadyExists);
+  EXPECT_EQ(file_bytes("CUSTKEY.REC"), Bytes{1}) << "an existing file is never replaced";
+
+  delete_file(dir_.file("custkey.rec"));
+  rename_file(dir_.file("oldkey.rec"), dir_.file("CustKey.REC"));
+  EXPECT_EQ(entries(), std::set<std::string>{"CustKey.REC"});
+  rename_file(dir_.file("CUSTKEY.REC"), dir_.file("CUSTKEY.REC"));  // case change only
+  EXPECT_EQ(entries(), std::set<std::string>{"CUSTKEY.REC"});
+  EXPECT_EQ(file_bytes("CUSTKEY.REC"), Bytes{2});
+
+  EXPECT_EQ(error_number_of([&] { delete_file(dir_.file("GONE.REC")); }), err::kFileNotFound);
+  EXPECT_EQ(error_number_of([&] { rename_file(dir_.file("GONE.REC"), dir_.file("X.REC")); }),
+            err::kFileNotFound);
+}
+
+TEST_F(RecordFileTest, ErrorTextNamesTheFile) {
+  try {
+    RecordFile f;
+    f.open(dir_.file("MISSING.EST"), 4, OpenKind::SharedRead);
+    FAIL() << "open succeeded";
+  } catch (const ShopError& e) {
+    EXPECT_NE(std::string(e.what()).find("MISSING.EST"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace shop

@@ -1,0 +1,232 @@
+// Sharing modes between two real processes: the hold_record_file tool keeps a file open in one,
+// this test opens it in the other, both ways round.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "common/error/shop_error.h"
+#include "common/records/record_file.h"
+#include "records_temp_dir.h"
+
+extern char** environ;
+
+namespace shop {
+namespace {
+
+constexpr std::array<OpenKind, 6> kKinds = {OpenKind::Update,        OpenKind::SharedRead,
+                                            OpenKind::SharedUpdate,  OpenKind::SortFirstPass,
+                                            OpenKind::SortExclusive, OpenKind::Output};
+
+const char* tool_kind(OpenKind kind) {
+  switch (kind) {
+    case OpenKind::Update: return "update";
+    case OpenKind::SharedRead: return "shared_read";
+    case OpenKind::SharedUpdate: return "shared_update";
+    case OpenKind::SortFirstPass: return "sort_first_pass";
+    case OpenKind::SortExclusive: return "sort_exclusive";
+    case OpenKind::Output: return "output";
+  }
+  return "?";
+}
+
+// Whether a file held under the row's kind may meanwhile be opened under the column's, in the
+// order of kKinds. Update and the sorter's first pass write and keep others from writing;
+// shared read and output keep nobody out; the sorter's other passes keep everybody out.
+constexpr bool kMayOpen[6][6] = {
+    //  U      SR     SU     SF     SX     O
+    {false, true, false, false, false, false},  // Update held
+    {true, true, true, true, false, true},      // SharedRead held
+    {false, true, true, false, false, true},    // SharedUpdate held
+    {false, true, false, false, false, false},  // SortFirstPass held
+    {false, false, false, false, false, false}, // SortExclusive held
+    {false, true, true, false, false, true},    // Output held
+};
+
+// The tool, running with its standard input and output on pipes.
+class Holder {
+ public:
+  Holder(const std::string& file, OpenKind kind) {
+    int to_child[2];
+    int from_child[2];
+    if (::pipe2(to_child, O_CLOEXEC) != 0 || ::pipe2(from_child, O_CLOEXEC) != 0) {
+      ADD_FAILURE() << "pipe failed";
+      return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
+    const std::string tool = std::string(SHOP_TEST_TOOLS_DIR) + "/hold_record_file";
+    char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(file.c_str()),
+                    const_cast<char*>(tool_kind(kind)), nullptr};
+    if (::posix_spawn(&pid_, tool.c_str(), &actions, nullptr, argv, environ) != 0) {
+      ADD_FAILURE() << "cannot start " << tool;
+      pid_ = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(to_child[0]);
+    ::close(from_child[1]);
+    stdin_ = to_child[1];
+    stdout_ = from_child[0];
+  }
+  ~Holder() { finish(); }
+
+  // The tool's first line: "ready", or "error N: ..." when its open failed.
+  std::string first_line() {
+    std::string line;
+    char c;
+    while (::read(stdout_, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+  }
+
+  // Lets the tool go and returns its exit status.
+  int finish() {
+    if (stdin_ != -1) ::close(stdin_);
+    if (stdout_ != -1) ::close(stdout_);
+    stdin_ = stdout_ = -1;
+    if (pid_ == -1) return exit_status_;
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return exit_status_;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int stdin_ = -1;
+  int stdout_ = -1;
+  int exit_status_ = -1;
+};
+
+int open_error(RecordFile& file, const std::string& name, OpenKind kind) {
+  try {
+    file.open(name, 16, kind);
+  } catch (const ShopError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+struct KindPair {
+  int held;
+  int opened;
+};
+
+void PrintTo(const KindPair& pair, std::ostream* out) {
+  *out << tool_kind(kKinds[pair.held]) << " then " << tool_kind(kKinds[pair.opened]);
+}
+
+class SharingMatrixTest : public ::testing::TestWithParam<KindPair> {
+ protected:
+  // The file exists beforehand, so that read-only kinds can open it.
+  void SetUp() override { std::ofstream(name_).put('x'); }
+
+  testing::RecordsTempDir dir_;
+  const std::string name_ = dir_.file("JBFILE.EST");
+};
+
+TEST_P(SharingMatrixTest, OtherProcessHoldsFirst) {
+  const auto [held, opened] = GetParam();
+  const std::string& name = name_;
+  Holder holder(name, kKinds[held]);
+  ASSERT_EQ(holder.first_line(), "ready");
+  RecordFile file;
+  EXPECT_EQ(open_error(file, name, kKinds[opened]), kMayOpen[held][opened] ? 0 : err::kPermissionDenied);
+  EXPECT_EQ(holder.finish(), 0);
+}
+
+TEST_P(SharingMatrixTest, ThisProcessHoldsFirst) {
+  const auto [held, opened] = GetParam();
+  const std::string& name = name_;
+  RecordFile file;
+  ASSERT_EQ(open_error(file, name, kKinds[held]), 0);
+  Holder holder(name, kKinds[opened]);
+  const std::string line = holder.first_line();
+  if (kMayOpen[held][opened]) {
+    EXPECT_EQ(line, "ready");
+    EXPECT_EQ(holder.finish(), 0);
+  } else {
+    EXPECT_EQ(line.rfind("error 70:", 0), 0u) << line;
+    EXPECT_EQ(holder.finish(), err::kPermissionDenied);
+  }
+}
+
+std::vector<KindPair> all_pairs() {
+  std::vector<KindPair> pairs;
+  for (int h = 0; h < 6; ++h) {
+    for (int o = 0; o < 6; ++o) pairs.push_back({h, o});
+  }
+  return pairs;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, SharingMatrixTest, ::testing::ValuesIn(all_pairs()),
+                         [](const auto& info) {
+                           return std::string(tool_kind(kKinds[info.param.held])) + "_then_" +
+                                  tool_kind(kKinds[info.param.opened]);
+                         });
+
+class SharingTest : public ::testing::Test {
+ protected:
+  testing::RecordsTempDir dir_;
+};
+
+TEST_F(SharingTest, SecondOpenInOneProcessCountsAsAnotherProgram) {
+  const std::string name = dir_.file("PASSB.EST");
+  RecordFile first, second;
+  ASSERT_EQ(open_error(first, name, OpenKind::Update), 0);
+  EXPECT_EQ(open_error(second, name, OpenKind::Update), err::kPermissionDenied);
+  EXPECT_EQ(open_error(second, name, OpenKind::SharedRead), 0);
+  first.close();
+  second.close();
+  EXPECT_EQ(open_error(first, name, OpenKind::Update), 0);
+}
+
+TEST_F(SharingTest, ClosingGivesTheFileUpToOthers) {
+  const std::string name = dir_.file("CUSTOMER.REC");
+  RecordFile file;
+  ASSERT_EQ(open_error(file, name, OpenKind::SortExclusive), 0);
+  file.close();
+  Holder holder(name, OpenKind::Update);
+  EXPECT_EQ(holder.first_line(), "ready");
+}
+
+// A program started while a file is open (as at a hand-over) must not inherit it: if it did,
+// the file's marks would outlive its close.
+TEST_F(SharingTest, StartedProgramsDoNotInheritOpenFiles) {
+  const std::string name = dir_.file("MHJOB.EST");
+  RecordFile file;
+  ASSERT_EQ(open_error(file, name, OpenKind::Update), 0);
+  Holder bystander(dir_.file("OTHER.EST"), OpenKind::Update);
+  ASSERT_EQ(bystander.first_line(), "ready");
+  file.close();
+  Holder holder(name, OpenKind::Update);
+  EXPECT_EQ(holder.first_line(), "ready");
+}
+
+TEST_F(SharingTest, NamesInOtherCaseAreOneFile) {
+  RecordFile file;
+  ASSERT_EQ(open_error(file, dir_.file("CUSTOMER.REC"), OpenKind::Update), 0);
+  Holder holder(dir_.file("customer.rec"), OpenKind::Update);
+  EXPECT_EQ(holder.first_line().rfind("error 70:", 0), 0u);
+}
+
+TEST_F(SharingTest, RefusedOutputLeavesTheHeldFileIntact) {
+  const std::string name = dir_.file("REPORT.TXT");
+  RecordFile writer;
+  ASSERT_EQ(open_error(writer, name, OpenKind::Update), 0);
+  writer.write(1);
+  RecordFile output;
+  EXPECT_EQ(open_error(output, name, OpenKind::Output), err::kPermissionDenied);
+  EXPECT_EQ(writer.length(), 16u);
+}
+
+}  // namespace
+}  // namespace shop
