@@ -198,6 +198,10 @@ class TerminalBackend final : public ConsoleBackend {
       if (term_ != nullptr || !start(false)) return;
     }
     put_out(screen);
+    // With colours of its own for the plain screen, endwin() blanks the bottom line to hand the
+    // shell a line in the terminal's colours; with the terminal's defaults it leaves the last
+    // row of the screen alone. Nothing is redrawn before the end, so no cell changes colour.
+    if (foregrounds_ > 0) use_default_colors();
     restore_terminal();
   }
 
@@ -208,6 +212,7 @@ class TerminalBackend final : public ConsoleBackend {
     if (g_curses_on) return true;
     if (term_ != nullptr) {
       g_curses_on = 1;
+      if (foregrounds_ > 0) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
       clearok(curscr, TRUE);
       doupdate();
       return true;

@@ -1,23 +1,19 @@
-// make-demo-shop DIR: writes a small, consistent print shop into DIR: the settings file
-// shop.ini (paths, heading, colours, printer texts, access value), the firm lines, a few
-// customers and receivables jobs. The README's first command and the end-to-end tests use it.
-#include <sys/stat.h>
-
-#include <cstdio>
-#include <filesystem>
+// The base of the demo shop: the settings file shop.ini (paths, heading, colours, printer
+// texts, access value), the firm lines, a few customers and receivables jobs.
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "common/error/shop_error.h"
 #include "common/records/record_file.h"
 #include "common/settings/settings.h"
+#include "standins/demo_shop/demo_shop.h"
 
 namespace {
 
 using shop::Field;
 using shop::OpenKind;
 using shop::RecordFile;
+using shop::demo::padded;
 
 struct DemoCustomer {
   const char* code;
@@ -55,12 +51,6 @@ const std::vector<DemoJob> kJobs = {
 constexpr std::size_t kCustomerLength = 356;
 constexpr std::size_t kArJobLength = 140;
 constexpr std::size_t kFirmLineLength = 35;
-
-std::string padded(const std::string& text, std::size_t width) {
-  std::string out = text.substr(0, width);
-  out.resize(width, ' ');
-  return out;
-}
 
 void write_customers(const std::string& dir) {
   RecordFile file;
@@ -140,26 +130,9 @@ void write_settings(const std::string& dir) {
       << "printer_destination = " << dir << "printer.out\n";
 }
 
-}  // namespace
+const shop::demo::DemoShopPart kSettingsPart("10-settings", write_settings);
+const shop::demo::DemoShopPart kFirmLinesPart("11-firm-lines", write_firm_lines);
+const shop::demo::DemoShopPart kCustomersPart("20-customers", write_customers);
+const shop::demo::DemoShopPart kReceivablesJobsPart("21-receivables-jobs", write_receivables_jobs);
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make-demo-shop DIR\n");
-    return 2;
-  }
-  std::error_code ec;
-  std::filesystem::create_directories(argv[1], ec);
-  std::string dir = std::filesystem::absolute(argv[1]).lexically_normal().string();
-  if (dir.empty() || dir.back() != '/') dir += '/';
-  try {
-    write_settings(dir);
-    write_firm_lines(dir);
-    write_customers(dir);
-    write_receivables_jobs(dir);
-  } catch (const shop::ShopError& e) {
-    std::fprintf(stderr, "make-demo-shop: %s (error %d)\n", e.what(), e.number());
-    return 1;
-  }
-  std::printf("demo shop written to %s (settings: %sshop.ini)\n", dir.c_str(), dir.c_str());
-  return 0;
-}
+}  // namespace
