@@ -32,9 +32,6 @@ namespace {
 // A lone ESC is told from the start of an escape sequence after this long.
 constexpr int kEscapeDelayMs = 25;
 
-// Blocking reads that return nothing this many times in a row mean the keyboard is gone.
-constexpr int kEmptyReadsBeforeGivingUp = 50;
-
 // Set while curses owns the terminal; read by the exit and signal handlers.
 volatile std::sig_atomic_t g_curses_on = 0;
 
@@ -73,11 +70,17 @@ void install_restorers() {
   }
 }
 
-[[noreturn]] void refuse_terminal(const std::string& why) {
-  std::fprintf(stderr, "This program needs a terminal of at least %d columns and %d lines (%s).\n",
-               Screen::kCols, Screen::kRows, why.c_str());
+[[noreturn]] void give_up_on_terminal(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
   std::exit(2);
 }
+
+std::string needs_message(const std::string& why) {
+  return "This program needs a terminal of at least " + std::to_string(Screen::kCols) +
+         " columns and " + std::to_string(Screen::kRows) + " lines (" + why + ").";
+}
+
+[[noreturn]] void refuse_terminal(const std::string& why) { give_up_on_terminal(needs_message(why)); }
 
 std::string size_text(int columns, int lines) {
   return "this one has " + std::to_string(columns) + "x" + std::to_string(lines);
@@ -156,7 +159,6 @@ class TerminalBackend final : public ConsoleBackend {
   int wait_key(const Screen& screen) override {
     show(screen);
     if (waiting_key_) return take_waiting_key();
-    int empty_reads = 0;
     for (;;) {
       int key = decoder_.next(-1);
       if (key == terminal::kResized) {
@@ -164,10 +166,11 @@ class TerminalBackend final : public ConsoleBackend {
         continue;
       }
       if (key == terminal::kNoKey) {
-        if (keyboard_gone() || ++empty_reads >= kEmptyReadsBeforeGivingUp) keys_exhausted();
+        // A blocking read comes back empty when a signal interrupts it, or when the terminal
+        // has gone: then waiting on would spin for ever.
+        if (keyboard_gone()) keys_exhausted();
         continue;
       }
-      empty_reads = 0;
       if (!screen_fits()) continue;  // keys typed blind while the size notice is up
       return key;
     }
@@ -182,7 +185,10 @@ class TerminalBackend final : public ConsoleBackend {
         redraw_after_resize();
         continue;
       }
-      if (key == terminal::kNoKey) return false;
+      if (key == terminal::kNoKey) {
+        if (keyboard_gone()) keys_exhausted();  // a polling loop would spin on forever
+        return false;
+      }
       if (!screen_fits()) continue;
       waiting_key_ = key;
       return true;
@@ -226,7 +232,11 @@ class TerminalBackend final : public ConsoleBackend {
     install_restorers();
     term_ = newterm(nullptr, stdout, stdin);
     if (term_ == nullptr) {
-      if (refuse_unfit) refuse_terminal("the terminal type in TERM is not known here");
+      if (refuse_unfit) {
+        const char* type = std::getenv("TERM");
+        give_up_on_terminal(std::string("This program cannot use this terminal: its type \"") +
+                            (type ? type : "") + "\" (TERM) is not known.");
+      }
       return false;
     }
     set_term(term_);
@@ -297,8 +307,7 @@ class TerminalBackend final : public ConsoleBackend {
 
   void show_size_notice() {
     werase(stdscr);
-    std::string notice = "This program needs a terminal of at least 80 columns and 25 lines (" +
-                         size_text(COLS, LINES) + ").";
+    std::string notice = needs_message(size_text(COLS, LINES));
     mvwaddnstr(stdscr, 0, 0, notice.c_str(), -1);
     wnoutrefresh(stdscr);
     doupdate();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/scoped_env.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,19 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets (or, with nullptr, removes) an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using shop::testing::ScopedEnv;
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
