@@ -1,6 +1,7 @@
 // The frame every program stands on, driven whole through the scripted console: stand-in menus,
 // hand-over and the block carrier, the access test and the error trap.
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,29 @@ std::string dump(const RunResult& r) {
   return all;
 }
 
+// A program directory in which the menu's first entry is a pass-through stand-in, so the round
+// trip does not depend on what the shop's real estimate start does.
+std::filesystem::path bin_with_standin_as(const DemoShop& shop, const std::string& entry) {
+  namespace fs = std::filesystem;
+  fs::path bin = shop.scratch() / "bin";
+  fs::create_directories(bin);
+  fs::create_symlink(fs::path(SHOP_BIN_DIR) / "KALUMER", bin / "KALUMER");
+  fs::create_symlink(fs::path(SHOP_BIN_DIR) / "TREMOSA", bin / entry);
+  return bin;
+}
+
 TEST(StandInMenus, KalumerStartsAStandInAndGetsControlBack) {
   DemoShop shop;
   ASSERT_TRUE(shop.made());
+  std::filesystem::path bin = bin_with_standin_as(shop, "NUVELTAS");
+  std::ofstream(shop.settings(), std::ios::app) << "program_path = " << bin.string() << "/\n";
   RunResult r = shop.run("KALUMER", "1x{ESC}").run();
   EXPECT_EQ(r.exit_status, 0) << dump(r);
   int menu = find_screen(r, "KALUMER", "ESTIMATING MENU");
   ASSERT_GE(menu, 0) << dump(r);
   EXPECT_EQ(r.screens[menu].lines[0], std::string(27, ' ') + "HILLTOP PRINTING COMPANY");
   EXPECT_NE(r.screens[menu].text().find("1. NEW ESTIMATE"), std::string::npos);
-  int standin = find_screen(r, "NUVELTAS", "THIS PROGRAM IS NOT PART OF THIS SYSTEM", menu);
+  int standin = find_screen(r, "TREMOSA", "THIS PROGRAM IS NOT PART OF THIS SYSTEM", menu);
   ASSERT_GT(standin, menu) << dump(r);
   EXPECT_GE(find_screen(r, "KALUMER", "ESTIMATING MENU", standin), 0) << dump(r);
   // Screens are numbered on across the chain.
@@ -152,10 +166,11 @@ TEST(HandOver, CarriesTheWholeBlockOnUnchanged) {
   for (std::size_t i = 0; i < block.extension().size(); ++i) block.extension()[i] = (i * 13) & 0xff;
   ProgramRun run = handed_over_run(shop, block, "xx{ESC}");
   run.env["PROBE_PROGRAM"] = "ACTUAL";
-  run.env["PROBE_HAND_OVER"] = "VOSKA";
+  run.env["PROBE_HAND_OVER"] = "ZENTHALO";
   RunResult r = run.run();
   EXPECT_EQ(r.exit_status, 0) << dump(r);
-  EXPECT_GE(find_screen(r, "VOSKA", "NOT PART OF THIS SYSTEM"), 0) << dump(r);
+  EXPECT_GE(find_screen(r, "ZENTHALO", "NOT PART OF THIS SYSTEM"), 0) << dump(r);
+  EXPECT_GE(find_screen(r, "SCHEDULE", "SCHEDULING MENU"), 0) << dump(r);
   CarrierContents after = read_carrier((shop.scratch() / "block.carrier").string());
   EXPECT_EQ(after.block, block);
 }

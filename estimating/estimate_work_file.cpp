@@ -1,0 +1,119 @@
+#include "estimating/estimate_work_file.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "common/block/common_block.h"
+#include "common/records/file_names.h"
+#include "common/records/job_file_record.h"
+
+namespace shop::estimating {
+
+namespace {
+
+// Reads record n, lets change set its fields, writes it back.
+void update_record(RecordFile& work, std::int64_t record, const std::function<void()>& change) {
+  work.read(record);
+  change();
+  work.write(record);
+}
+
+void update_every_part(RecordFile& work, int offset, const std::function<void()>& change) {
+  for (int part = 1; part <= kWorkFilePartCount; ++part) {
+    update_record(work, work_file_part_record(part, offset), change);
+  }
+}
+
+}  // namespace
+
+void open_work_file(RecordFile& work) {
+  const CommonBlock& block = common_block();
+  work.open(join_path(block.table_path(), block.work_file_name()), kJobFileRecordLength,
+            OpenKind::Update);
+}
+
+int read_selection_code(RecordFile& work) {
+  work.read(1);
+  return work.get_int16(job_header::kSelectionCode);
+}
+
+void store_selection_code(RecordFile& work, int code) {
+  update_record(work, 1, [&] { work.set_int16(job_header::kSelectionCode, code); });
+}
+
+void mark_for_calculation(RecordFile& work) {
+  update_record(work, 1, [&] { work.set_text(job_header::kStatus, std::string(1, job_status::kEstimated)); });
+}
+
+void write_number_of_parts(RecordFile& work, int number_of_parts) {
+  update_every_part(work, group_record::kHeader,
+                    [&] { work.set_int16(job_header::kNumberOfParts, number_of_parts); });
+}
+
+void write_invoice_line_one(RecordFile& work, const std::string& line_one) {
+  const std::string head = line_one.substr(0, 25);
+  const std::string tail = line_one.size() > 25 ? line_one.substr(25, 20) : std::string();
+  update_every_part(work, group_record::kHeader,
+                    [&] { work.set_text(job_header::kInvoiceDescription, head); });
+  update_every_part(work, group_record::kInvoiceContinuation,
+                    [&] { work.set_text(invoice_continuation_record::kLineOneTail, tail); });
+}
+
+void write_invoice_line_two(RecordFile& work, const std::string& line_two) {
+  update_every_part(work, group_record::kInvoiceContinuation,
+                    [&] { work.set_text(invoice_continuation_record::kLineTwo, line_two); });
+}
+
+void write_estimator_initials(RecordFile& work, const std::string& initials) {
+  update_every_part(work, group_record::kBinderySecond,
+                    [&] { work.set_text(bindery_second_record::kEstimatorInitials, initials); });
+}
+
+void write_fresh_estimate(RecordFile& work) {
+  using namespace job_header;
+  const Field blank_header_texts[] = {kStatus, kCustomerCode, kCustomerName, kJobDate, kDueDate,
+                                      kCompletionDate, kJobDescription, kStockDescription,
+                                      kCuttingMethod, kInvoiceDescription};
+  const Field blank_ordering_texts[] = {
+      ordering_customer_record::kName, ordering_customer_record::kAddress,
+      ordering_customer_record::kCityLine, ordering_customer_record::kFourthLine,
+      ordering_customer_record::kPurchaseOrder};
+  const Field blank_ship_to_texts[] = {ship_to_record::kName, ship_to_record::kAddress,
+                                       ship_to_record::kCityLine, ship_to_record::kFourthLine,
+                                       ship_to_record::kLabelText};
+  for (int part = 1; part <= kWorkFilePartCount; ++part) {
+    for (int offset = 0; offset < kJobGroupSize; ++offset) {
+      std::fill(work.buffer().begin(), work.buffer().end(), 0);
+      switch (offset) {
+        case group_record::kHeader:
+          for (Field f : blank_header_texts) work.set_text(f, "");
+          for (Field f : {kStockAcross, kStockWith, kPressAcross, kPressWith}) work.set_biased_size(f, 0);
+          work.set_int16(kNumberOfParts, 1);
+          work.set_int16(kPartNumber, part == 1 ? 0 : part);
+          break;
+        case group_record::kBinderySecond:
+          work.set_text(bindery_second_record::kBlank200, "");
+          work.set_text(bindery_second_record::kEstimatorInitials, "");
+          break;
+        case group_record::kOrderingCustomer:
+          for (Field f : blank_ordering_texts) work.set_text(f, "");
+          break;
+        case group_record::kShipTo:
+          for (Field f : blank_ship_to_texts) work.set_text(f, "");
+          break;
+        case group_record::kInvoiceContinuation:
+          work.set_text(invoice_continuation_record::kContinuation, "");
+          break;
+        default: break;
+      }
+      work.write(work_file_part_record(part, offset));
+    }
+  }
+}
+
+void write_job_description(RecordFile& work, int part, const std::string& description) {
+  update_record(work, work_file_part_record(part),
+                [&] { work.set_text(job_header::kJobDescription, description); });
+}
+
+}  // namespace shop::estimating

@@ -1,0 +1,49 @@
+#include "jobs/actual/job_index.h"
+
+#include <cmath>
+
+#include "common/records/job_file_record.h"
+
+namespace shop {
+
+std::vector<JobIndexEntry> build_job_index(RecordFile& job_file) {
+  std::vector<JobIndexEntry> index;
+  for (std::int64_t r : group_first_records(job_file.header_count(), kJobGroupSize)) {
+    job_file.read(r);
+    const std::string status = job_file.get_text(job_header::kStatus);
+    if (!status_included_by(ProgramId::kActual, status[0])) continue;
+    index.push_back({std::floor(job_file.get_single(job_header::kJobNumber)), r});
+  }
+  return index;
+}
+
+void shell_sort_keys(std::vector<JobIndexEntry>& index) {
+  // Written with places 1 to n as the shop's sort counts them.
+  const long n = static_cast<long>(index.size());
+  if (n <= 1) return;
+  auto entry = [&index](long place) -> JobIndexEntry& { return index[place - 1]; };
+  long gap = n;
+  do {
+    gap = gap / 3 + 1;
+    for (long i = 1; i <= n - gap; ++i) {
+      if (entry(i).job_number < entry(i + gap).job_number) continue;
+      const JobIndexEntry t = entry(i + gap);
+      long j = i;
+      do {
+        entry(j + gap) = entry(j);
+        j -= gap;
+      } while (!(j <= 0 || entry(j).job_number <= t.job_number));
+      entry(j + gap) = t;
+    }
+  } while (gap > 1);
+}
+
+std::vector<std::int64_t> find_job_blocks(const std::vector<JobIndexEntry>& index, float job_number) {
+  std::vector<std::int64_t> found;
+  for (const JobIndexEntry& e : index) {
+    if (e.job_number == job_number) found.push_back(e.header_record);
+  }
+  return found;
+}
+
+}  // namespace shop

@@ -1,0 +1,36 @@
+#pragma once
+// The shop tables the cost-centre names and the finishing order come from, all in table_path.
+// None has a header: record 1 is never read and the data begins at record 2.
+#include <cstddef>
+#include <string_view>
+
+#include "common/records/field.h"
+
+namespace shop::cost_center_tables {
+
+// "CAMERA.EST": cameras 1-6 in records 2-7. Its further fields belong to the job activity
+// report.
+constexpr std::string_view kCameraFile = "CAMERA.EST";
+constexpr std::size_t kCameraRecordLength = 300;
+constexpr Field kCameraName{0, 15};
+
+// "PRESS.EST": presses 1-10 in records 2-11.
+constexpr std::string_view kPressFile = "PRESS.EST";
+constexpr std::size_t kPressRecordLength = 150;
+constexpr Field kPressName{0, 20};
+
+// "BINDERY.EST": bindery operations 1-24 in records 2-25 (the estimate's operation table).
+constexpr std::string_view kBinderyFile = "BINDERY.EST";
+constexpr std::size_t kBinderyRecordLength = 180;
+constexpr Field kBinderyOperationName{0, 20};
+
+// "BORD.EST", FinishingOrderRecord: record j + 1 holds the position (1-24) of bindery operation
+// j in the shop's finishing order as a single; byte 4 is not used. 0 = no position.
+constexpr std::string_view kFinishingOrderFile = "BORD.EST";
+constexpr std::size_t kFinishingOrderRecordLength = 5;
+constexpr Field kFinishingPosition{0, 4};
+
+// The record that holds item n (camera, press or operation number) of a table.
+constexpr long record_of(int item) { return item + 1; }
+
+}  // namespace shop::cost_center_tables

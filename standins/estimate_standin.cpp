@@ -1,0 +1,61 @@
+#include "standins/estimate_standin.h"
+
+#include "common/block/common_block.h"
+#include "common/console/console.h"
+#include "common/frame/hand_over.h"
+#include "common/frame/screen_title.h"
+#include "common/frame/startup.h"
+#include "common/records/file_names.h"
+#include "common/records/record_file.h"
+
+namespace shop::standins {
+
+namespace {
+
+void centred(int row, const std::string& text) {
+  console().screen().print_at(row, heading_column(text.size() / 2.0), text);
+}
+
+}  // namespace
+
+void start_estimate_standin(const std::string& name) {
+  load_block_at_start();
+  console().set_program_name(name);
+  CommonBlock& block = common_block();
+  if (block.work_file_name().empty()) block.set_text(slot::kWorkFileName, "PASSB.EST");
+  if (block.screen_foreground() == 0 && block.screen_background() == 0) {
+    block.set_number(slot::kScreenForeground, 7);
+  }
+}
+
+void show_estimate_standin(const std::string& name, const std::vector<std::string>& lines) {
+  const CommonBlock& block = common_block();
+  Screen& screen = console().screen();
+  screen.set_colors(static_cast<int>(block.screen_foreground()),
+                    static_cast<int>(block.screen_background()));
+  screen.clear();
+  screen.print_at(1, heading_column(heading_half_length()), block.firm_heading());
+  screen.print_at(2, 1, std::string(79, '_'));
+  centred(5, name);
+  int row = 8;
+  for (const std::string& line : lines) centred(row++, line);
+  centred(20, "THIS PROGRAM IS NOT PART OF THIS SYSTEM");
+  console().show();
+}
+
+std::string work_file_full_name() {
+  const CommonBlock& block = common_block();
+  return join_path(block.table_path(), block.work_file_name());
+}
+
+void estimate_standin_failed(const std::string& what) {
+  Screen& screen = console().screen();
+  screen.print_at(22, 1, std::string(79, ' '));
+  screen.print_at(22, 2, what.substr(0, 78));
+  screen.print_at(23, 2, "Press Any Key to Return to KALUMER");
+  console().read_key();
+  close_all_files();
+  hand_over("KALUMER");
+}
+
+}  // namespace shop::standins

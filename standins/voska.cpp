@@ -1,0 +1,37 @@
+// VOSKA, the calculation program: prices the estimate in the work file. The stand-in shows that
+// the estimate was received, with its parts, and returns to KALUMER.
+#include <string>
+#include <vector>
+
+#include "common/console/console.h"
+#include "common/error/shop_error.h"
+#include "common/format/number_pattern.h"
+#include "common/frame/hand_over.h"
+#include "common/records/job_file_record.h"
+#include "common/records/record_file.h"
+#include "estimating/estimate_part.h"
+#include "standins/estimate_standin.h"
+
+int main() {
+  using namespace shop;
+  standins::start_estimate_standin("VOSKA");
+  std::vector<std::string> lines = {"ESTIMATE RECEIVED FOR CALCULATION", ""};
+  try {
+    RecordFile work;
+    work.open(standins::work_file_full_name(), kJobFileRecordLength, OpenKind::SharedRead);
+    const estimating::EstimatePart first = estimating::load_part_records(work, 1);
+    for (int part = 1; part <= first.number_of_parts; ++part) {
+      const estimating::EstimatePart p = estimating::load_part_records(work, part);
+      lines.push_back("STOCK " + std::to_string(part) + ": " + p.job_description +
+                      format_using("#######", p.final_quantity));
+    }
+    work.close();
+  } catch (const ShopError& e) {
+    standins::estimate_standin_failed("ERROR " + std::to_string(e.number()) + ": " + e.what());
+  }
+  standins::show_estimate_standin("VOSKA", lines);
+  console().screen().print_at(23, 1, "Press Any Key to Return to KALUMER");
+  console().read_key();
+  close_all_files();
+  hand_over("KALUMER");
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Runs HASKIRO's session in the test process: a scratch table directory with a work file and a
+// bindery table, keys from a script, and hand-overs caught instead of made.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/block/common_block.h"
+#include "common/clock/clock.h"
+#include "common/console/console.h"
+#include "common/console/scripted_backend.h"
+#include "common/frame/current_program.h"
+#include "common/records/record_file.h"
+#include "estimating/bindery/haskiro_session.h"
+#include "estimating/bindery/section_hand_over.h"
+#include "tests/support/scoped_env.h"
+#include "tests/unit/bindery_test_files.h"
+#include "tests/unit/records_temp_dir.h"
+
+namespace shop::testing {
+
+class HaskiroFixture : public ::testing::Test {
+ protected:
+  struct KeysRanOut {};
+  struct HandedOver {
+    std::string target;
+  };
+  struct Outcome {
+    std::optional<std::string> target;  // the program handed over to; nullopt: the keys ran out
+  };
+
+  void SetUp() override {
+    reset_clock();  // pauses take no time under a key script
+    set_current_program(ProgramId::kHaskiro);
+    CommonBlock& block = common_block();
+    block = CommonBlock();
+    block.set_text(slot::kTablePath, dir_.prefix());
+    block.set_text(slot::kWorkFileName, "PASSB.EST");
+    block.set_text(slot::kFirmHeading, "HILLTOP PRINTING COMPANY");
+    block.set_number(slot::kScreenForeground, 7);
+    block.set_number(slot::kScreenBackground, 1);
+    console().screen().set_colors(7, 1);
+    console().screen().clear();
+    set_keys_exhausted_action([] { throw KeysRanOut{}; });
+    bindery::set_hand_over_for_tests([](const std::string& target) { throw HandedOver{target}; });
+    write_test_bindery_table(dir_.file("BINDERY.EST"), test_operations());
+  }
+
+  void TearDown() override {
+    reset_clock();
+    set_keys_exhausted_action(nullptr);
+    bindery::set_hand_over_for_tests(nullptr);
+    close_all_files();
+    common_block() = CommonBlock();
+  }
+
+  void write_work_file(const std::vector<TestPart>& parts, int code) {
+    write_test_work_file(work_file(), parts, code);
+  }
+
+  std::string work_file() const { return dir_.file("PASSB.EST"); }
+  const RecordsTempDir& dir() const { return dir_; }
+
+  // Runs the session from its start with the keys until it hands over or the keys run out.
+  Outcome run_haskiro(const std::string& keys) {
+    ScriptedBackendOptions options;
+    options.keys = keys;
+    console().set_backend(std::make_unique<ScriptedBackend>(options));
+    try {
+      bindery::HaskiroSession session;
+      session.run();
+    } catch (const HandedOver& handed) {
+      return {handed.target};
+    } catch (const KeysRanOut&) {
+      return {std::nullopt};
+    }
+    return {std::nullopt};
+  }
+
+  std::vector<std::uint8_t> record(std::int64_t n) const { return record_bytes(work_file(), n); }
+
+  static std::string row(int r) { return console().screen().row_text(r); }
+  static std::string screen_text() {
+    std::string all;
+    for (int r = 1; r <= Screen::kRows; ++r) all += row(r) + "\n";
+    return all;
+  }
+  static bool screen_shows(const std::string& text) {
+    return screen_text().find(text) != std::string::npos;
+  }
+
+ private:
+  ScopedEnv keys_{"SHOP_KEYS", "script"};
+  RecordsTempDir dir_;
+};
+
+}  // namespace shop::testing
