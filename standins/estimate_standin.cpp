@@ -5,16 +5,13 @@
 #include "common/frame/hand_over.h"
 #include "common/frame/screen_title.h"
 #include "common/frame/startup.h"
+#include "standins/standin_screen.h"
 #include "common/records/file_names.h"
 #include "common/records/record_file.h"
 
 namespace shop::standins {
 
 namespace {
-
-void centred(int row, const std::string& text) {
-  console().screen().print_at(row, heading_column(text.size() / 2.0), text);
-}
 
 }  // namespace
 
@@ -29,17 +26,11 @@ void start_estimate_standin(const std::string& name) {
 }
 
 void show_estimate_standin(const std::string& name, const std::vector<std::string>& lines) {
-  const CommonBlock& block = common_block();
-  Screen& screen = console().screen();
-  screen.set_colors(static_cast<int>(block.screen_foreground()),
-                    static_cast<int>(block.screen_background()));
-  screen.clear();
-  screen.print_at(1, heading_column(heading_half_length()), block.firm_heading());
-  screen.print_at(2, 1, std::string(79, '_'));
-  centred(5, name);
+  show_standin_heading();
+  print_centred(5, name);
   int row = 8;
-  for (const std::string& line : lines) centred(row++, line);
-  centred(20, "THIS PROGRAM IS NOT PART OF THIS SYSTEM");
+  for (const std::string& line : lines) print_centred(row++, line);
+  print_centred(20, "THIS PROGRAM IS NOT PART OF THIS SYSTEM");
   console().show();
 }
 

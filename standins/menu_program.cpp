@@ -1,8 +1,5 @@
 #include "standins/menu_program.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "common/block/common_block.h"
 #include "common/console/console.h"
 #include "common/frame/hand_over.h"
@@ -10,26 +7,16 @@
 #include "common/frame/screen_title.h"
 #include "common/frame/startup.h"
 #include "common/settings/settings.h"
+#include "standins/standin_screen.h"
 
 namespace shop::standins {
 
 namespace {
 
-bool is_built(const std::string& program) {
-  std::string path = common_block().program_path() + program;
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
 void draw(const Menu& menu, const std::string& message) {
-  const CommonBlock& block = common_block();
   Screen& screen = console().screen();
-  screen.set_colors(static_cast<int>(block.screen_foreground()),
-                    static_cast<int>(block.screen_background()));
-  screen.clear();
-  screen.print_at(1, heading_column(heading_half_length()), block.firm_heading());
-  screen.print_at(2, 1, std::string(79, '_'));
-  screen.print_at(4, heading_column(menu.title.size() / 2.0), menu.title);
+  show_standin_heading();
+  print_centred(4, menu.title);
   int row = 6;
   for (std::size_t i = 0; i < menu.entries.size(); ++i) {
     const MenuEntry& e = menu.entries[i];
@@ -37,7 +24,7 @@ void draw(const Menu& menu, const std::string& message) {
     line.resize(44, '.');
     screen.print_at(row++, 15, line + " " + e.program);
   }
-  if (!message.empty()) screen.print_at(21, heading_column(message.size() / 2.0), message);
+  if (!message.empty()) print_centred(21, message);
   screen.print_at(23, 15, "ENTER CHOICE, <ESC>=Exit-->");
 }
 
@@ -62,7 +49,7 @@ void run_menu(const Menu& menu) {
     int choice = key - '0';
     if (choice < 1 || choice > static_cast<int>(menu.entries.size())) continue;
     const MenuEntry& entry = menu.entries[choice - 1];
-    if (!is_built(entry.program)) {
+    if (!program_exists(entry.program)) {
       message = entry.program + " IS NOT BUILT YET";
       continue;
     }

@@ -1,14 +1,15 @@
-// The suite's other programs outside the thirteen (the estimate start and sections programs,
-// the calculation programs, the quote and job ticket programs, the schedule print and the
-// due-date and hours-available programs) are not part of this system. Each stand-in says so
-// and hands back to the menu it belongs to. The program's name is the name it was started by.
+// The suite's other programs outside the thirteen that pass nothing on (the second calculation
+// program, the quote and job ticket programs, the schedule print and the due-date and
+// hours-available programs) are not part of this system. Each stand-in says so and hands back
+// to the menu it belongs to. (The estimate road's NUVELTAS, VEK and VOSKA have stand-ins of
+// their own that pass the estimate work file on.)
 #include <string>
 
 #include "common/block/common_block.h"
 #include "common/console/console.h"
 #include "common/frame/hand_over.h"
-#include "common/frame/screen_title.h"
 #include "common/frame/startup.h"
+#include "standins/standin_screen.h"
 
 #ifndef STANDIN_NAME
 #error "STANDIN_NAME names the program this stand-in stands for"
@@ -28,9 +29,9 @@ int main() {
   std::string line1 = name;
   std::string line2 = "THIS PROGRAM IS NOT PART OF THIS SYSTEM";
   std::string line3 = "Press Any Key to Return to " + menu;
-  screen.print_at(10, heading_column(line1.size() / 2.0), line1);
-  screen.print_at(12, heading_column(line2.size() / 2.0), line2);
-  screen.print_at(14, heading_column(line3.size() / 2.0), line3);
+  standins::print_centred(10, line1);
+  standins::print_centred(12, line2);
+  standins::print_centred(14, line3);
   console().read_key();
   hand_over(menu);
 }

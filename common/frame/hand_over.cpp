@@ -44,6 +44,13 @@ bool is_valid_program_name(const std::string& name) {
          name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+bool program_exists(const std::string& program_name) {
+  std::string target = common_block().program_path() + program_name;
+  struct stat info {};
+  return ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         ::access(target.c_str(), X_OK) == 0;
+}
+
 const std::string& block_carrier_path() {
   static const std::string path = [] {
     const char* given = std::getenv(kEnvBlock);
@@ -83,11 +90,7 @@ void hand_over(const std::string& program_name) {
     refuse("CANNOT HAND OVER TO \"" + program_name + "\": NOT A PROGRAM NAME");
   }
   std::string target = common_block().program_path() + program_name;
-  struct stat info {};
-  if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-      ::access(target.c_str(), X_OK) != 0) {
-    refuse("PROGRAM " + program_name + " NOT FOUND: " + target);
-  }
+  if (!program_exists(program_name)) refuse("PROGRAM " + program_name + " NOT FOUND: " + target);
 
   // The last screen goes out first, so the next program numbers its screens on after it.
   console().shut_down();

@@ -7,6 +7,9 @@ namespace shop {
 // A name a program may hand over to: not empty, no path separator, no "..".
 bool is_valid_program_name(const std::string& name);
 
+// True when program_path + name is a program that a hand-over can start.
+bool program_exists(const std::string& program_name);
+
 // The carrier file of this chain: SHOP_BLOCK, or (for the first program of a chain started from
 // the shell without it) a new private file, exported as SHOP_BLOCK for the programs that follow.
 const std::string& block_carrier_path();

@@ -1,6 +1,7 @@
 // HASKIRO run whole on the demo shop: a two-part estimate's bindery and extra-charge sections,
-// the closing box and the hand-over to the calculation; the menu and F5 hand-overs; a locked
-// work file; and the whole estimate road from the estimating menu to the calculation.
+// the closing box and the hand-over to the calculation; the menu and F5 hand-overs; the access
+// test and a locked work file; and the whole estimate road from the estimating menu to the
+// calculation.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <cstring>
 #include <functional>
 
+#include "common/block/carrier.h"
+#include "common/block/common_block.h"
 #include "common/error/shop_error.h"
 #include "common/records/record_file.h"
 #include "tests/support/demo_shop.h"
@@ -194,6 +197,27 @@ TEST_F(HaskiroRun, PreviousAtTheFirstBinderyStepGoesBackToTheSectionsProgram) {
   ASSERT_GE(list, 0) << dump(r);
   EXPECT_GT(find_screen(r, "VEK", "ALL SECTIONS IN ORDER", list), list) << dump(r);
   EXPECT_EQ(record(1).substr(218), int16_bytes(-7));
+}
+
+TEST_F(HaskiroRun, AWrongAccessValueStopsItBeforeAnyFileIsTouched) {
+  prepare({{"LETTERHEAD"}}, 8);
+  const std::string before = read_whole_file(table("PASSB.EST"));
+  // Handed over with a block whose access value is not the suite's.
+  CommonBlock block;
+  block.set_number(slot::kAccessValue, 0);
+  block.set_text(slot::kProgramPath, std::string(SHOP_BIN_DIR) + "/");
+  block.set_text(slot::kTablePath, shop_.dir().string() + "/");
+  block.set_number(slot::kScreenForeground, 7);
+  write_carrier((shop_.scratch() / "block.carrier").string(), block, nullptr);
+  ProgramRun run = shop_.run("HASKIRO", "");
+  run.env["SHOP_HANDOVER"] = "1";
+
+  RunResult r = run.run();
+  EXPECT_EQ(r.exit_status, 1);
+  ASSERT_FALSE(r.screens.empty());
+  EXPECT_EQ(r.screens.back().lines[12],
+            std::string(14, ' ') + "PROGRAM ACCESS DENIED --- NO AUTHORIZATION");
+  EXPECT_EQ(read_whole_file(table("PASSB.EST")), before);
 }
 
 // Another program holding the work file: the error trap reports the locked file over the screen

@@ -57,7 +57,9 @@ TEST_F(CustomerPromptTest, EachProgramDrawsItsOwnPromptScreen) {
     ask(c.program, "WALK-IN{ENTER}");
     const ScreenPicture& p = console_log().waits.at(0);
     const int heading_row = c.title ? 2 : 1;
-    if (c.title) EXPECT_EQ(p.at(1, 30, std::strlen(c.title)), c.title);
+    if (c.title) {
+      EXPECT_EQ(p.at(1, 30, std::strlen(c.title)), c.title);
+    }
     EXPECT_EQ(p.at(heading_row, 28, heading.size()), heading) << program_name_of(c.program);
     EXPECT_EQ(p.at(heading_row + 1, 1, 79), underline);
     const std::string prompt = c.prompt;

@@ -63,7 +63,7 @@ inline ScreenPicture picture_of(const Screen& screen) {
 
 class RecordingBackend : public ConsoleBackend {
  public:
-  explicit RecordingBackend(const std::string& keys) : scripted_(ScriptedBackendOptions{keys}) {}
+  explicit RecordingBackend(const std::string& keys) : scripted_(options_for(keys)) {}
 
   void show(const Screen& screen) override { shown.push_back(picture_of(screen)); }
   int wait_key(const Screen& screen) override {
@@ -78,6 +78,11 @@ class RecordingBackend : public ConsoleBackend {
   std::vector<ScreenPicture> shown;  // one a refresh (every key read refreshes first)
 
  private:
+  static ScriptedBackendOptions options_for(const std::string& keys) {
+    ScriptedBackendOptions options;
+    options.keys = keys;
+    return options;
+  }
   ScriptedBackend scripted_;
 };
 

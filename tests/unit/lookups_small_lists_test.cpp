@@ -132,7 +132,9 @@ TEST_F(SmallListsTest, NothingToShowReturnsClearedResultsWithoutAWindow) {
     EXPECT_TRUE(console_log().waits.empty()) << c.what;
     EXPECT_EQ(console().screen().row_text(2), "") << c.what << ": no window";
     EXPECT_EQ(open_file_handles(), 0) << c.what;
-    if (c.created) EXPECT_TRUE(file_exists(file(c.created))) << c.what;
+    if (c.created) {
+      EXPECT_TRUE(file_exists(file(c.created))) << c.what;
+    }
   }
 }
 
