@@ -29,7 +29,6 @@ constexpr int kMiscLines = 700;
 constexpr int kLineEditor = 750;
 constexpr int kOvertime = 800;
 constexpr int kClosingBox = 850;
-constexpr int kHandOver = 900;
 }  // namespace step
 
 // The selection codes (shared with the other estimate programs).

@@ -199,6 +199,14 @@ TEST_F(HaskiroScreens, ThePartChooserMarksPartsWithEntries) {
   EXPECT_EQ(row(3).substr(41), "JOB DESCRIPTION: INSIDE PAGES        *");
 }
 
+TEST_F(HaskiroScreens, AWorkFileWithoutPartsRefusesEveryPartNumber) {
+  write_work_file({}, 8);
+  EXPECT_EQ(run_haskiro("1" "3" "{ESC}" "{ESC}").target, "KALUMER");
+  EXPECT_TRUE(screen_shows("SELECTION MENU")) << screen_text();
+  write_work_file({}, 0);
+  EXPECT_EQ(run_haskiro("1" "{F5}").target, "VEK");
+}
+
 TEST_F(HaskiroScreens, MiscellaneousLinesFirstRunAndAClearedLine) {
   write_work_file({{"LETTERHEAD"}}, 9);
   // Line 1 entered whole; a class that is none of O, E, D clears line 2 and ends the run.
@@ -235,6 +243,13 @@ TEST_F(HaskiroScreens, TheMiscellaneousScreenShowsTheLines) {
             " CLASS       DESCRIPTION                CHARGE         QTY.DEP.       ALL MUL.");
   EXPECT_EQ(row(9), "1  E     RUSH                             $75.00        N            Y");
   EXPECT_EQ(row(16), "    NOTE: All Mul. refers to whether amount is for sum of all multiples");
+  // Reverse texts are the block's background on its foreground (7 on 1 here), and every one is
+  // followed by the normal pair again.
+  const Screen& screen = console().screen();
+  EXPECT_EQ(screen.cell(7, 2).attr, make_attribute(1, 7));
+  EXPECT_EQ(screen.cell(7, 8).attr, make_attribute(7, 1));
+  EXPECT_EQ(screen.cell(1, 2).attr, make_attribute(1, 7)) << "the press-stock header";
+  EXPECT_EQ(screen.cell(9, 10).attr, make_attribute(7, 1));
 }
 
 TEST_F(HaskiroScreens, TheClosingBoxAfterTheLastPart) {
