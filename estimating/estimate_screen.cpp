@@ -2,6 +2,7 @@
 
 #include "common/block/common_block.h"
 #include "common/console/console.h"
+#include "common/format/free_format.h"
 #include "common/format/number_pattern.h"
 
 namespace shop::estimating {
@@ -90,6 +91,8 @@ std::string inches_text(long thousandths) {
   }
   return text;
 }
+
+std::string inches_number(long thousandths) { return free_format(thousandths / 1000.0); }
 
 std::string inches_in_pattern(std::string_view pattern, long thousandths) {
   return format_using(pattern, thousandths / 1000.0);

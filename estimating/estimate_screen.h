@@ -34,6 +34,10 @@ void show_grain_note();
 // "17.375").
 std::string inches_text(long thousandths);
 
+// A length in thousandths as inches printed without a pattern, in free format: a blank before
+// and after the digits (" 20 ", " 8.5 ").
+std::string inches_number(long thousandths);
+
 // A pattern-formatted length in thousandths ("##.###").
 std::string inches_in_pattern(std::string_view pattern, long thousandths);
 

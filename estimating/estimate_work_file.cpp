@@ -18,9 +18,30 @@ void update_record(RecordFile& work, std::int64_t record, const std::function<vo
   work.write(record);
 }
 
+// As update_record for the header record of a part. A header that lies past the end of the file
+// (a work file that was missing or short) starts with its sheet sizes at 0 inches, stored as the
+// bias: zero bytes would read back as 32.768 inches.
+void update_part_header(RecordFile& work, int part, const std::function<void()>& change) {
+  const std::int64_t header = work_file_part_record(part);
+  const bool past_the_end = header > work.record_count_from_length();
+  update_record(work, header, [&] {
+    if (past_the_end) {
+      for (Field f : {job_header::kStockAcross, job_header::kStockWith, job_header::kPressAcross,
+                      job_header::kPressWith}) {
+        work.set_biased_size(f, 0);
+      }
+    }
+    change();
+  });
+}
+
 void update_every_part(RecordFile& work, int offset, const std::function<void()>& change) {
   for (int part = 1; part <= kWorkFilePartCount; ++part) {
-    update_record(work, work_file_part_record(part, offset), change);
+    if (offset == group_record::kHeader) {
+      update_part_header(work, part, change);
+    } else {
+      update_record(work, work_file_part_record(part, offset), change);
+    }
   }
 }
 
@@ -112,8 +133,7 @@ void write_fresh_estimate(RecordFile& work) {
 }
 
 void write_job_description(RecordFile& work, int part, const std::string& description) {
-  update_record(work, work_file_part_record(part),
-                [&] { work.set_text(job_header::kJobDescription, description); });
+  update_part_header(work, part, [&] { work.set_text(job_header::kJobDescription, description); });
 }
 
 }  // namespace shop::estimating

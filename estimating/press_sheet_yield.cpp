@@ -83,7 +83,8 @@ YieldScreenStart start_yield_screen(const Yields& yields, SheetSize stock, Sheet
     cut.number_out = 0;
     cut.method = ' ';
   }
-  const bool already_chosen = held.number_up != 0 || held.number_out != 0;
+  // Judged after a "C" without a Dutch cut has lost its number out.
+  const bool already_chosen = cut.number_up != 0 || cut.number_out != 0;
   start.same_sheet = press == stock;
   if (start.same_sheet) {
     cut.number_out = 1;

@@ -32,7 +32,7 @@ CustomerChoice ask_customer();
 
 // Finds customer_code (9 characters) in data_path + "CUSTOMER.REC", the first record of the
 // file whose code is equal byte for byte, and returns its name and record number. When none is,
-// shows "CUSTOMER NOT IN FILE" on row 22 for a moment, closes the file and asks again
+// closes the file, shows "CUSTOMER NOT IN FILE" on row 22 for a moment and asks again
 // (ask_customer).
 CustomerChoice find_customer(const std::string& customer_code);
 

@@ -129,9 +129,12 @@ struct CachedTable {
   Order order = Order::kNone;
   Table entries;
 
-  bool read_from(const SortedListTable& table) const {
-    return loaded && file_name == table.file_name && record_length == table.record_length &&
-           number == table.number && description == table.description;
+  // The kept table serves a call once an order has been chosen for it; until then (the first
+  // call, or calls left with ESC in the order box) every call reads the file again.
+  bool serves(const SortedListTable& table) const {
+    return loaded && order != Order::kNone && file_name == table.file_name &&
+           record_length == table.record_length && number == table.number &&
+           description == table.description;
   }
 };
 
@@ -145,7 +148,7 @@ CachedTable& cached_table() {
 SortedPick pick_sorted_list(const SortedListTable& table) {
   LeasedFile file(table.file_name, table.record_length, OpenKind::SharedRead);
   CachedTable& cache = cached_table();
-  if (!cache.read_from(table)) {
+  if (!cache.serves(table)) {
     cache = CachedTable{true,         table.file_name,   table.record_length, table.number,
                         table.description, Order::kNone,
                         read_table(file.file(), table, kCachedTableLimit, NumberKind::kText)};

@@ -33,10 +33,10 @@ struct SortedPick {
 // nothing. The file is opened for shared reading (err::kFileNotFound when missing) and closed
 // again.
 //
-// The table (records 2 to 1,000 at most) is kept for the rest of the run: it is read at the
-// first call, and again only when a call names another file or other fields; a call in the
-// order of the last call shows it without sorting it again, another order sorts it (with
-// " NOW SORTING - PLEASE BE PATIENT " in the list window).
+// The table (records 2 to 1,000 at most) is kept for the rest of the run: it is read at every
+// call until one chooses an order, and later again only when a call names another file or
+// other fields; a call in the order of the last call shows it without sorting it again,
+// another order sorts it (with " NOW SORTING - PLEASE BE PATIENT " in the list window).
 SortedPick pick_sorted_list(const SortedListTable& table);
 
 // The same over a table read at every call (records 2 to 100 at most) whose number is a 2-byte

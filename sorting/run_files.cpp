@@ -131,7 +131,14 @@ void finish_merge(const std::string& a, const std::string& b, const std::string&
 void clear_merge_leftovers(const std::string& dir) {
   for (std::string_view name : {kMergeOutputName, kMergedResultName}) {
     const std::string full = join_path(dir, name);
-    if (file_exists(full)) delete_file(full);
+    if (!file_exists(full)) continue;
+    // The other family of sorts may be merging through the file from another station right now;
+    // the system would delete it from under that run. The exclusive open refuses then (70) and
+    // this run stops instead.
+    RecordFile leftover;
+    leftover.open(full, 1, OpenKind::SortExclusive);
+    leftover.close();
+    delete_file(full);
   }
 }
 

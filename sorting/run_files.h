@@ -52,7 +52,8 @@ std::int64_t merge_runs(const std::string& a, const std::string& b, const std::s
 void finish_merge(const std::string& a, const std::string& b, const std::string& dir);
 
 // Deletes "CTEMP" and "CDEST.TMP" in dir when they are there: the leftovers of a run that was
-// stopped, which would otherwise make the rename to "CDEST.TMP" fail on every later run.
+// stopped, which would otherwise make the rename to "CDEST.TMP" fail on every later run. A file
+// that another program holds open is not a leftover: err::kPermissionDenied (70), left in place.
 void clear_merge_leftovers(const std::string& dir);
 
 }  // namespace shop::sorting

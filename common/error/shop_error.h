@@ -14,6 +14,7 @@ constexpr int kOverflow = 6;             // a value that does not fit its field
 constexpr int kPrinterTimeout = 24;
 constexpr int kPrinterFault = 25;
 constexpr int kOutOfPaper = 27;
+constexpr int kInternalError = 51;       // a fault of the program itself, not of a file
 constexpr int kBadFileNameOrNumber = 52;
 constexpr int kFileNotFound = 53;
 constexpr int kBadFileMode = 54;
@@ -48,8 +49,8 @@ class ShopError : public std::runtime_error {
 };
 
 // Maps an errno value from a failed system call to the suite's error number:
-// ENOENT 53, EACCES/EPERM/EWOULDBLOCK 70, ENOMEDIUM/EIO-on-open 71, ENXIO/ENODEV 68,
-// ENOSPC 61, ENOTDIR 76, ENAMETOOLONG 64, EMFILE/ENFILE 67, anything else 75.
+// ENOENT 53, EACCES/EPERM/EAGAIN/EROFS/ETXTBSY 70, ENOMEDIUM 71, ENXIO/ENODEV 68, EIO 57,
+// ENOSPC/EDQUOT 61, ENOTDIR 76, ENAMETOOLONG 64, EMFILE/ENFILE 67, anything else 75.
 int error_number_from_errno(int errno_value);
 
 }  // namespace shop

@@ -84,16 +84,22 @@ void hand_over_to_menu() {
 }
 
 std::optional<Continuation> run_guarded(const std::function<void()>& body) {
+  ShopError failure(0, "");
   try {
     body();
     return std::nullopt;
   } catch (const PrinterAbort&) {
     return after_printer_abort();
   } catch (const ShopError& error) {
-    if (g_in_trap) fail_inside_trap(error.what());
-    if (!g_armed) untrapped(error);
-    return error_trap(error);
+    failure = error;
+  } catch (const std::exception& fault) {
+    // A fault of the program itself (an index out of range, no memory left) is a run-time
+    // error like any other: reported, and the block handed on, instead of an abort.
+    failure = ShopError(err::kInternalError, fault.what());
   }
+  if (g_in_trap) fail_inside_trap(failure.what());
+  if (!g_armed) untrapped(failure);
+  return error_trap(failure);
 }
 
 void run_under_error_trap(const std::function<void()>& body) {
@@ -112,7 +118,7 @@ Continuation error_trap(const ShopError& error) {
       return Continuation::kMainMenu;
     }
     error_trap_common_course(error);
-  } catch (const ShopError& inner) {
+  } catch (const std::exception& inner) {
     fail_inside_trap(inner.what());
   }
 }
@@ -140,7 +146,7 @@ void error_trap_common_course(const ShopError& error) {
     screen.print_at(14, 2, "Press Any Key to Continue");
     console().read_key();
     hand_over_to_menu();
-  } catch (const ShopError& inner) {
+  } catch (const std::exception& inner) {
     fail_inside_trap(inner.what());
   }
 }

@@ -18,7 +18,8 @@ namespace shop {
 void arm_error_trap();
 bool error_trap_armed();
 
-// Runs body. A failure inside it goes to the error trap: the common course does not return;
+// Runs body. A failure inside it (a ShopError; any other standard exception counts as error 51)
+// goes to the error trap: the common course does not return;
 // a pre-branch that resumes the program returns where it goes on (the program's main menu after
 // the disk message box, or where a printer prompt answered "A" leads). nullopt: body finished.
 std::optional<Continuation> run_guarded(const std::function<void()>& body);

@@ -81,10 +81,12 @@ void remove_owned_carrier() {
 }
 
 void hand_over(const std::string& program_name) {
-  close_all_files();
-  printer().close();
+  // The block goes out first: a file or the printer that fails to close below must not take
+  // the block with it (a failure inside the error trap ends the program on the spot).
   const std::string& carrier = block_carrier_path();
   write_carrier(carrier, common_block(), &console().screen());
+  close_all_files();
+  printer().close();
 
   if (!is_valid_program_name(program_name)) {
     refuse("CANNOT HAND OVER TO \"" + program_name + "\": NOT A PROGRAM NAME");

@@ -14,11 +14,11 @@ bool program_exists(const std::string& program_name);
 // the shell without it) a new private file, exported as SHOP_BLOCK for the programs that follow.
 const std::string& block_carrier_path();
 
-// Closes all files, writes the block (and the screen) to the carrier and replaces the process
-// by program_path + name, started directly (no shell). The block is written before anything
-// can fail, so it is never lost; a name that is not a program name, or a target that does not
-// exist or cannot be started, is reported on the screen by name and the program ends with
-// status 4. Does not return.
+// Writes the block (and the screen) to the carrier, closes all files and the printer and
+// replaces the process by program_path + name, started directly (no shell). The block is
+// written before anything else can fail, so it is never lost; a name that is not a program
+// name, or a target that does not exist or cannot be started, is reported on the screen by
+// name and the program ends with status 4. Does not return.
 [[noreturn]] void hand_over(const std::string& program_name);
 
 }  // namespace shop

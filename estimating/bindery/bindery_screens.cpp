@@ -170,7 +170,9 @@ void HaskiroSession::show_operation_screen(int s) {
     print_normal(row, 8 + static_cast<int>(lead.size() + option.size()), "----------->");
   }
   print_normal(13, 1, "3. EXTRA DIFFICULTY THIS JOB (0-1, 1=NORMAL)------->");
-  const std::string noun = " " + operation_.quantity_noun() + " ";
+  // The per-option heading shows the noun between blanks; the all-options line shows it bare.
+  const std::string noun = operation_.all_options ? operation_.quantity_noun()
+                                                  : " " + operation_.quantity_noun() + " ";
   const std::string quantity_lead = "4. ENTER QUANTITY OF ";
   print_normal(14, 1, quantity_lead);
   print_reverse(14, 1 + static_cast<int>(quantity_lead.size()), noun);

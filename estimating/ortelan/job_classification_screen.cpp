@@ -7,6 +7,7 @@
 
 #include "common/console/console.h"
 #include "common/error/shop_error.h"
+#include "common/format/free_format.h"
 #include "common/frame/screen_title.h"
 #include "common/records/job_file_record.h"
 #include "estimating/estimate_hand_over.h"
@@ -55,7 +56,7 @@ Next job_classification_screen(Session& s) {
   show_screen_title();
   Screen& screen = console().screen();
   print_reversed_at(5, 32, "JOB CLASSIFICATION");
-  screen.print_at(6, 10, "ENTER JOB TYPE FROM LIST BELOW FOR EACH OF THE FOLLOWING JOBS");
+  screen.print_at(6, 1, "ENTER JOB TYPE FROM LIST BELOW FOR EACH OF THE FOLLOWING JOBS");
 
   s.load_part(1);
   const int parts = s.number_of_parts;
@@ -65,7 +66,7 @@ Next job_classification_screen(Session& s) {
     s.load_part(part);
     classes[part - 1] = s.part.job_class;
     if (s.part.job_class != 0) all_class_a = false;
-    screen.print_at(7 + part, 10, std::to_string(part) + ". ");
+    screen.print_at(7 + part, 10, free_format(part) + ". ");
     print_reversed(" " + s.part.job_description + " ");
     screen.print("--->");
     show_class(part, s.part.job_class);
@@ -73,7 +74,7 @@ Next job_classification_screen(Session& s) {
   int row = 7 + parts + 2;
   for (int i = 0; i < kJobClassCount; ++i) {
     if (is_empty_name(s.class_names[i])) continue;
-    screen.print_at(row++, 10, std::string(1, job_class_letter(i)) + ". " + s.class_names[i]);
+    screen.print_at(row++, 1, std::string(1, job_class_letter(i)) + ". " + s.class_names[i]);
   }
 
   if (all_class_a) {

@@ -7,6 +7,7 @@
 
 #include "common/console/console.h"
 #include "common/error/shop_error.h"
+#include "common/format/free_format.h"
 #include "common/format/number_pattern.h"
 #include "common/frame/screen_title.h"
 #include "common/records/job_file_record.h"
@@ -154,10 +155,10 @@ Next job_specifications_screen(Session& s) {
   screen.print_at(19, 1, "7. # MULTIPLES-->");
   for (int part = 1; part <= parts; ++part) {
     const Specifications& v = all[part - 1];
-    print_reversed_at(7, column_of(part), " STOCK " + std::to_string(part) + " ");
+    print_reversed_at(7, column_of(part), " STOCK " + free_format(part) + " ");
     show_quantity(part, v);
     show_size(part, v);
-    screen.print_at(11 + part, 20, "STOCK #" + std::to_string(part) + "-->");
+    screen.print_at(11 + part, 20, "STOCK #" + free_format(part) + "-->");
     show_description(part, v);
     show_count(15, part, v.pages);
     show_count(16, part, v.signatures);

@@ -4,6 +4,7 @@
 
 #include "common/console/console.h"
 #include "common/error/shop_error.h"
+#include "common/format/free_format.h"
 #include "common/frame/screen_title.h"
 #include "common/records/job_file_record.h"
 #include "estimating/estimate_screen.h"
@@ -41,9 +42,8 @@ Next paper_part_chooser(Session& s) {
   screen.print(" ENTRY");
   screen.print_at(8, 32, std::string(15, '_'));
   for (int part = 1; part <= parts; ++part) {
-    screen.print_at(9 + part, 20, std::to_string(part) + ". STOCK # " + std::to_string(part));
+    screen.print_at(9 + part, 20, free_format(part) + ". STOCK # " + free_format(part));
     if (!is_blank_text(descriptions[part - 1])) {
-      screen.print(" ");
       print_reversed(" " + descriptions[part - 1] + " ");
       screen.print("**");
     }

@@ -55,7 +55,7 @@ void draw_group_list(const Session& s) {
     for (int c = 0; c < 3; ++c) {
       const int group = k + 15 * c;
       if (is_empty_name(group_name(s, group))) continue;
-      screen.print_at(6 + k, columns[c], std::to_string(group) + ". " + group_name(s, group));
+      screen.print_at(6 + k, columns[c], free_format(group) + ". " + group_name(s, group));
     }
   }
   screen.print_at(22, 10, "46. " + group_name(s, paper_group::kCustomerProvided));
@@ -129,7 +129,7 @@ Next paper_sub_group_screen(Session& s) {
       const int sub = k + 5 * c;
       if (is_empty_name(group.sub_groups[sub - 1].name)) continue;
       screen.print_at(11 + k, c == 0 ? 25 : 45,
-                      std::to_string(sub) + ". " + group.sub_groups[sub - 1].name);
+                      free_format(sub) + ". " + group.sub_groups[sub - 1].name);
     }
   }
   for (;;) {
@@ -177,14 +177,14 @@ Next stock_size_screen(Session& s) {
     const StockSize& size = sizes[k - 1];
     if (size.size.is_empty()) continue;
     screen.print_at(10 + (k - 1) % 4 + 1, k <= 4 ? 35 : 60,
-                    std::to_string(k) + ". " + inches_in_pattern("##.###", size.size.across) +
+                    free_format(k) + ". " + inches_in_pattern("##.###", size.size.across) +
                         " X " + inches_in_pattern("##.###", size.size.with));
   }
   for (;;) {
     show_prompt(" ENTER STOCK SIZE");
     if (is_choosable_size(sizes, p.stock_size_number)) {
       const SheetSize& chosen = sizes[p.stock_size_number - 1].size;
-      print_selected(inches_text(chosen.across) + " X " + inches_text(chosen.with));
+      print_selected(inches_number(chosen.across) + " X " + inches_number(chosen.with));
     }
     screen.print(", <ENTER>=NEXT, <F5>=PREVIOUS-->");
     const FieldEntry entry = enter_here(1);
@@ -198,8 +198,8 @@ Next stock_size_screen(Session& s) {
       const int size = static_cast<int>(choice);
       if (size != choice || !is_choosable_size(sizes, size)) continue;
       p.stock_size_number = size;
-    } else if (!is_choosable_size(sizes, p.stock_size_number)) {
-      continue;
+    } else if (p.stock.across == 0 || !is_choosable_size(sizes, p.stock_size_number)) {
+      continue;  // ENTER keeps a size only when one is held
     }
     // The chosen size's values come from the table again, also when ENTER kept the size.
     const StockSize& chosen = sizes[p.stock_size_number - 1];

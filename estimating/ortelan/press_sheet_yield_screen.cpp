@@ -67,12 +67,12 @@ void dutch_cut_instructions(const Session& s, const Yields& yields) {
   const long side = yields.dutch_from_first_dimension() ? p.stock.across : p.stock.with;
   screen.print_at(12, 15, "Instructions for  DUTCH CUTTING  stock");
   screen.print_at(14, 10, "1. CUT THROUGH THE ");
-  print_reversed(" " + inches_text(side) + " ");
+  print_reversed(" " + inches_number(side) + " ");
   screen.print(" INCH SIDE FIRST");
   screen.print_at(16, 10, "2. MAKE ");
-  print_reversed(" " + std::to_string(yields.dutch_strips()) + " ");
+  print_reversed(" " + free_format(yields.dutch_strips()) + " ");
   screen.print(" CUTS EACH ");
-  print_reversed(" " + inches_text(p.press.across) + " ");
+  print_reversed(" " + inches_number(p.press.across) + " ");
   screen.print(" INCHES WIDE");
   screen.print_at(18, 10, "3. THEN CUT REMAINDER THE OPPOSITE WAY");
   screen.print_at(23, 20, "PRESS ANY KEY TO CONTINUE     ");

@@ -43,8 +43,8 @@ Next press_size_screen(Session& s) {
   show_screen_title();
   show_press_stock_header(p, s.part_number);
   show_grain_note();
-  print_reversed_at(10, 10, " ENTER PRESS SIZE FOR " + inches_text(p.stock.across) + " x " +
-                                inches_text(p.stock.with) + " " + p.stock_description + " ");
+  print_reversed_at(10, 10, " ENTER PRESS SIZE FOR " + inches_number(p.stock.across) + " x " +
+                                inches_number(p.stock.with) + " " + p.stock_description + " ");
   console().screen().print_at(12, 5, "1. CROSS GRAIN DIM.  x  WITH GRAIN DIM---->");
   if (p.press.across == 0) {
     p.press = p.stock;

@@ -77,8 +77,10 @@ float take_added_hours(int row, int column, float to_date) {
     screen.locate(row, column);
     const FieldEntry entry = edit_field(kHoursFieldWidth);
     const float added = entry.text.empty() ? 0 : leading_number(entry.text);
+    // Judged in the hundredths the record keeps: sums of typed tenths leave binary crumbs, so
+    // .7 less .1 less .6 is a hair below 0 and still stores as 0.
     const float after = to_date + added;
-    if (added == 0 || (after >= 0 && hours_fit_record(after))) {
+    if (added == 0 || (hours_fit_record(after) && hours_in_hundredths(after) >= 0)) {
       screen.print_at(kMessageRow, 1, std::string(Screen::kCols, ' '));
       return added;
     }

@@ -1,5 +1,6 @@
 #include "jobs/actual/job_index.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/records/job_file_record.h"
@@ -8,7 +9,10 @@ namespace shop {
 
 std::vector<JobIndexEntry> build_job_index(RecordFile& job_file) {
   std::vector<JobIndexEntry> index;
-  for (std::int64_t r : group_first_records(job_file.header_count(), kJobGroupSize)) {
+  // Headers past the end of the file read as zero bytes, which no status takes, so the walk
+  // stops at the file's last record: a damaged count in record 1 cannot make it run for ever.
+  const std::int64_t last = std::min(job_file.header_count(), job_file.record_count_from_length());
+  for (std::int64_t r = kFirstGroupRecord; r <= last; r += kJobGroupSize) {
     job_file.read(r);
     const std::string status = job_file.get_text(job_header::kStatus);
     if (!status_included_by(ProgramId::kActual, status[0])) continue;

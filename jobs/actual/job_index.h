@@ -14,7 +14,8 @@ struct JobIndexEntry {
 };
 
 // build_job_index: walks the groups of the job file from record 2 in steps of 13 up to the
-// count in record 1 and takes every group whose status is "*", "B" or "S", in file order. The
+// count in record 1, and no further than the file's last record (a header past the end would
+// read as zero bytes, which no status takes), and takes every group whose status is "*", "B" or "S", in file order. The
 // index grows as the file needs. The file's buffer is left holding the last header read.
 std::vector<JobIndexEntry> build_job_index(RecordFile& job_file);
 

@@ -32,6 +32,14 @@ float& value_of(SlotHours& slot, Value value) {
   return slot.to_date_overtime;
 }
 
+// Hours x 100 as the shop's programs work it out, in single precision, where the hours are
+// held. A typed half such as 2.675 comes out as exactly 267.5 there and goes to the even
+// neighbour, 268; the product of the binary value in double (267.4999...) would go down to 267.
+double hundredths_of(float hours) {
+  const float hundredths = hours * 100.0f;
+  return hundredths;
+}
+
 void require_whole_record(std::size_t size) {
   if (size < kJobFileRecordLength) {
     throw ShopError(err::kIllegalFunctionCall, "hours record shorter than 220 bytes");
@@ -52,8 +60,12 @@ HoursSlots decode_hours_record(std::span<const std::uint8_t> record) {
   return slots;
 }
 
+double hours_in_hundredths(double hours) {
+  return round_half_even(hundredths_of(static_cast<float>(hours)));
+}
+
 bool hours_fit_record(double hours) {
-  const double hundredths = scale_and_round(hours, 100.0);
+  const double hundredths = hours_in_hundredths(hours);
   return hundredths >= -32768.0 && hundredths <= 32767.0;
 }
 
@@ -65,7 +77,7 @@ void encode_hours_record(const HoursSlots& slots, std::span<std::uint8_t> record
   for (int slot : hours_record::kStoredSlots) {
     SlotHours hours = slots[slot];
     for (Value value : kValues) {
-      stored[slot][static_cast<int>(value)] = to_int16(scale_and_round(value_of(hours, value), 100.0));
+      stored[slot][static_cast<int>(value)] = to_int16(hundredths_of(value_of(hours, value)));
     }
   }
   for (int slot : hours_record::kStoredSlots) {

@@ -75,13 +75,18 @@ using HoursSlots = std::array<SlotHours, hours_record::kHighestSlot + 1>;
 // bytes (one past the end of the file) gives 0 hours everywhere, nothing final.
 HoursSlots decode_hours_record(std::span<const std::uint8_t> record);
 
-// Stores slots 1-25 and 29 into the record's bytes, each value x 100 rounded to the nearest
-// whole number (a half to the even neighbour). Every value is checked before any byte changes:
+// Stores slots 1-25 and 29 into the record's bytes, each value x 100 (worked out in single
+// precision, as the hours are held, so that a typed 2.675 is the half 267.5) rounded to the
+// nearest whole number, a half to the even neighbour: 2.675 -> 268, 0.125 -> 12. Every value is checked before any byte changes:
 // one whose hundredths fall outside -32768..32767 raises ShopError err::kOverflow (6) and the
 // record is left as it was. Bytes 200-211 are never touched.
 void encode_hours_record(const HoursSlots& slots, std::span<std::uint8_t> record);
 
-// Whether hours fit a stored value: hundredths, rounded, within -32768..32767.
+// The whole hundredths that hours (taken in single precision) are stored as, worked out and
+// rounded as encode_hours_record does, before any range check.
+double hours_in_hundredths(double hours);
+
+// Whether hours fit a stored value: hours_in_hundredths within -32768..32767.
 bool hours_fit_record(double hours);
 
 }  // namespace shop

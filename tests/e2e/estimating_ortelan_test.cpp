@@ -110,8 +110,9 @@ TEST_F(EstimateRoad, NewEstimateThroughTheSectionsToVek) {
   const int instructions = find_screen(r, "ORTELAN", "Instructions for  DUTCH CUTTING  stock", yield);
   ASSERT_GT(instructions, yield) << dump(r);
   const std::string cut = r.screens[instructions].text();
-  EXPECT_NE(cut.find("1. CUT THROUGH THE  20  INCH SIDE FIRST"), std::string::npos) << cut;
-  EXPECT_NE(cut.find("2. MAKE  1  CUTS EACH  8.5  INCHES WIDE"), std::string::npos) << cut;
+  // The numbers are printed in free format between the blanks of the reversed fields.
+  EXPECT_NE(cut.find("1. CUT THROUGH THE   20   INCH SIDE FIRST"), std::string::npos) << cut;
+  EXPECT_NE(cut.find("2. MAKE   1   CUTS EACH   8.5   INCHES WIDE"), std::string::npos) << cut;
   const int classes = find_screen(r, "ORTELAN", "JOB CLASSIFICATION", instructions);
   ASSERT_GT(classes, instructions) << dump(r);
   EXPECT_GT(find_screen(r, "VEK", "ALL SECTIONS IN ORDER", classes), classes) << dump(r);
@@ -194,6 +195,87 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{-1, "JOB SPECIFICATIONS"}, StartCase{-4, "JOB SPECIFICATIONS"},
                       StartCase{4, "SELECTION MENU"}, StartCase{8, "SELECTION MENU"},
                       StartCase{9, "SELECTION MENU"}, StartCase{12, "SELECTION MENU"}));
+
+// With two parts: the paper part chooser, the stock-size prompt, the press size, the class and
+// job specifications screens print their numbers in free format (a blank before and after) and
+// stand where they belong.
+TEST_F(EstimateRoad, TwoPartScreensPrintTheirNumbersInFreeFormat) {
+  prepare_estimate(2);
+  {
+    RecordFile work;
+    work.open(work_file_path().string(), kJobFileRecordLength, OpenKind::Update);
+    estimating::write_number_of_parts(work, 2);
+  }
+  const std::string keys =
+      "14{ENTER}1{ENTER}1{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}"  // part 1: COVER, 65# WHITE, 20 x 26
+      "1{ENTER}{ENTER}{ENTER}{ESC}"                            // part 1 again: the size held
+      "3{ENTER}BC{ENTER}"                                      // classes B and C
+      "1{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ENTER}{ESC}"  // specifications
+      "{ESC}{ESC}";
+  const RunResult r = run("ORTELAN", keys);
+  EXPECT_EQ(r.exit_status, 0) << dump(r);
+  const std::string column_20(19, ' ');
+
+  const int chooser = find_screen(r, "ORTELAN", "CHOOSE STOCK NUMBER for ");
+  ASSERT_GE(chooser, 0) << dump(r);
+  EXPECT_EQ(r.screens[chooser].lines[9], column_20 + " 1 . STOCK #  1");
+  const int chosen = find_screen(r, "ORTELAN", "**", chooser);
+  ASSERT_GT(chosen, chooser) << dump(r);
+  EXPECT_EQ(r.screens[chosen].lines[9], column_20 + " 1 . STOCK #  1  65# WHITE COVER           **");
+  EXPECT_EQ(r.screens[chosen].lines[10], column_20 + " 2 . STOCK #  2");
+
+  const int groups = find_screen(r, "ORTELAN", "SELECT PAPER", chooser);
+  ASSERT_GT(groups, chooser) << dump(r);
+  EXPECT_EQ(r.screens[groups].lines[6].substr(0, 9), " 1 . BOND");
+  const int size = find_screen(r, "ORTELAN", " ENTER STOCK SIZE ( 20  X  26  NOW SELECTED) , <ENTER>", chosen);
+  EXPECT_GT(size, chosen) << dump(r);
+  EXPECT_NE(r.screens[size].lines[10].find("   1 . 20.000 X 26.000"), std::string::npos) << dump(r);
+  const int press = find_screen(r, "ORTELAN", " ENTER PRESS SIZE FOR  20  x  26  65# WHITE COVER", size);
+  EXPECT_GT(press, size) << dump(r);
+
+  const int classes = find_screen(r, "ORTELAN", "JOB CLASSIFICATION", chosen);
+  ASSERT_GT(classes, chosen) << dump(r);
+  const DumpedScreen& class_screen = r.screens[classes];
+  EXPECT_EQ(class_screen.lines[5], "ENTER JOB TYPE FROM LIST BELOW FOR EACH OF THE FOLLOWING JOBS");
+  EXPECT_EQ(class_screen.lines[7].substr(0, 15), std::string(9, ' ') + " 1 .  ");
+  EXPECT_EQ(class_screen.lines[10], "A. STANDARD");
+  EXPECT_EQ(class_screen.lines[11], "B. RUSH");
+
+  const int specs = find_screen(r, "ORTELAN", "1. FINAL QTY.--->", classes);
+  ASSERT_GT(specs, classes) << dump(r);
+  EXPECT_EQ(r.screens[specs].lines[6], column_20 + " STOCK  1  " + std::string(9, ' ') + " STOCK  2");
+  EXPECT_EQ(r.screens[specs].lines[11].substr(0, 32), column_20 + "STOCK # 1 -->");
+
+  using namespace job_header;
+  const WorkFileBytes w = work_file();
+  EXPECT_EQ(w.integer(1, kJobClass), 1);
+  EXPECT_EQ(w.integer(14, kJobClass), 2);
+  EXPECT_EQ(w.integer(14, kPartNumber), 2);
+  EXPECT_EQ(w.integer(1, kSelectionCode), 1);
+}
+
+// ENTER on the stock-size screen keeps a size only when the part holds a stock sheet: a size
+// number without one is asked again.
+TEST_F(EstimateRoad, StockSizeNumberWithoutAStockSheetIsAskedAgain) {
+  prepare_estimate(2);
+  {
+    RecordFile work;
+    work.open(work_file_path().string(), kJobFileRecordLength, OpenKind::Update);
+    work.read(1);
+    work.set_int16(job_header::kPaperGroup, 4);
+    work.set_int16(job_header::kPaperSubGroup, 1);
+    work.write(1);
+    work.read(3);
+    work.set_int16(preparation_more_record::kStockSizeNumber, 1);
+    work.write(3);
+  }
+  const RunResult r = run("ORTELAN", "{ENTER}{ENTER}{ENTER}{ESC}{ESC}{ESC}{ESC}{ESC}");
+  EXPECT_EQ(r.exit_status, 0) << dump(r);
+  const int size = find_screen(r, "ORTELAN", " ENTER STOCK SIZE");
+  ASSERT_GE(size, 0) << dump(r);
+  EXPECT_GT(find_screen(r, "ORTELAN", " ENTER STOCK SIZE", size + 1), size) << dump(r);
+  EXPECT_LT(find_screen(r, "ORTELAN", "ENTER PRESS SIZE FOR"), 0) << dump(r);
+}
 
 // A start code of 1 runs job specifications as a single section: it returns to the menu. Typed
 // numbers drop their commas, and a size that does not fit is asked again.

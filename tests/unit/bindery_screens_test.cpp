@@ -82,6 +82,58 @@ TEST_F(HaskiroScreens, CountsThatCancelOutKeepTheOperation) {
   EXPECT_EQ(slot.counts, (std::array<double, 3>{2, -2, 0}));
 }
 
+// The first run through the items (or lines) is offered while what was entered adds up to 0:
+// amounts that cancel out count as nothing entered.
+TEST_F(HaskiroScreens, TheFirstRunGoesByTheSumOfWhatWasEntered) {
+  const std::string run_hint =
+      std::string(19, ' ') + "<ENTER>=NO CHANGE, <F9>=END ENTRIES THIS SECTION";
+  const std::string change_prompt = "  NUMBER = CHANGE, <ENTER>=NEXT, <F5>=PREVIOUS----->";
+  struct Case {
+    const char* what;
+    std::vector<double> charges;  // lines 1, 2, ... of the part
+    const std::string& prompt;
+  };
+  const Case misc_cases[] = {
+      {"no charges", {}, run_hint},
+      {"charges that cancel out", {50, -50}, run_hint},
+      {"a charge", {50}, change_prompt},
+  };
+  for (const Case& c : misc_cases) {
+    write_work_file({{"LETTERHEAD"}}, 9);
+    BinderyPart part;
+    for (std::size_t k = 0; k < c.charges.size(); ++k) {
+      part.line(static_cast<int>(k) + 1) = {'E', "CHARGE", c.charges[k], 'N'};
+    }
+    store_part(1, part);
+    run_haskiro("");
+    EXPECT_EQ(row(23).substr(0, c.prompt.size()), c.prompt) << c.what << "\n" << screen_text();
+  }
+
+  // A new slot (no quantities: the part's final quantity is 0) whose counts cancel out.
+  struct SlotCase {
+    const char* what;
+    std::array<double, 3> counts;
+    double spoilage;
+    const std::string& prompt;
+  };
+  const SlotCase slot_cases[] = {
+      {"counts that cancel out", {2, -2, 0}, 0, run_hint},
+      {"spoilage and a count that cancel out", {-3, 0, 0}, 3, run_hint},
+      {"a count", {2, 0, 0}, 0, change_prompt},
+  };
+  for (const SlotCase& c : slot_cases) {
+    write_work_file({{"LETTERHEAD", 0}}, 8);
+    BinderyPart part;
+    part.slot(1).operation = 1;
+    part.slot(1).counts = c.counts;
+    part.slot(1).spoilage = c.spoilage;
+    part.slot(1).difficulty = 1;
+    store_part(1, part);
+    run_haskiro("1{ENTER}");
+    EXPECT_EQ(row(23).substr(0, c.prompt.size()), c.prompt) << c.what << "\n" << screen_text();
+  }
+}
+
 TEST_F(HaskiroScreens, OneQuantityForAllOptionsAndALengthEdge) {
   write_work_file({{"LETTERHEAD", 4000}}, 8);
   // Operation 3: all options together, asks for a length edge.
@@ -93,8 +145,14 @@ TEST_F(HaskiroScreens, OneQuantityForAllOptionsAndALengthEdge) {
       "2500{ENTER}"
       "11.5{ENTER}";
   EXPECT_FALSE(run_haskiro(keys).target);
-  EXPECT_EQ(row(14), "4. ENTER QUANTITY OF  SHEETS      FOR ALL OPTIONS--->         2500")
+  // One quantity for all options: the noun stands bare (no blanks around it), reversed.
+  EXPECT_EQ(row(14), "4. ENTER QUANTITY OF SHEETS     FOR ALL OPTIONS--->           2500")
       << screen_text();
+  const Screen& screen = console().screen();
+  EXPECT_EQ(screen.cell(14, 21).attr, make_attribute(7, 1));
+  EXPECT_EQ(screen.cell(14, 22).attr, make_attribute(1, 7));
+  EXPECT_EQ(screen.cell(14, 31).attr, make_attribute(1, 7));
+  EXPECT_EQ(screen.cell(14, 32).attr, make_attribute(7, 1));
   EXPECT_EQ(row(15), "");
   EXPECT_EQ(row(19), "6. LENGTH EDGE FOR TRIMMING            ----->              11.50");
   EXPECT_EQ(row(23), "  NUMBER = CHANGE, <ENTER>=NEXT, <F5>=PREVIOUS----->\xE2\x96\x93");

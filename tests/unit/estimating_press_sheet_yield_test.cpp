@@ -109,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         // "C" without a Dutch cut is dropped and asked again.
         StartCase{"dutch_cut_gone", inches(23, 35), inches(11, 17), inches(3.5, 2),
                   {'C', 5, 8}, {{' ', 0, 8}, false, true, false}},
+        // A "C" that lost its Dutch cut and had no number up counts as nothing chosen: both
+        // entries run.
+        StartCase{"dutch_cut_gone_nothing_left", inches(23, 35), inches(11, 17), inches(3.5, 2),
+                  {'C', 5, 0}, {{' ', 0, 0}, false, true, true}},
         // A stored method whose yield is 0 is asked again.
         StartCase{"method_yield_zero", inches(10, 30), inches(12, 8), inches(3.5, 2),
                   {'A', 2, 4}, {{' ', 0, 4}, false, true, false}},

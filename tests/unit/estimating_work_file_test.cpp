@@ -190,5 +190,27 @@ TEST(PartRecords, APartPastTheEndOfTheFileIsEmpty) {
   EXPECT_TRUE(is_blank_text(p.job_description));
 }
 
+// The job description's writes into a work file that was missing: the part headers they make
+// hold empty sheets (the bias), not the 32.768 inches that zero bytes would read as.
+TEST(PartRecords, HeadersWrittenPastTheEndHoldEmptySheets) {
+  testing::RecordsTempDir dir;
+  RecordFile work;
+  work.open(dir.file("PASSB.EST"), kJobFileRecordLength, OpenKind::Update);
+  write_number_of_parts(work, 3);
+  write_job_description(work, 1, "FLYER");
+  for (int part = 1; part <= kWorkFilePartCount; ++part) {
+    const EstimatePart p = load_part_records(work, part);
+    EXPECT_TRUE(p.stock.is_empty()) << part;
+    EXPECT_TRUE(p.press.is_empty()) << part;
+    EXPECT_EQ(p.number_of_parts, 3) << part;
+  }
+  // A header already in the file keeps its sizes.
+  work.read(14);
+  work.set_biased_size(job_header::kStockAcross, 20);
+  work.write(14);
+  write_number_of_parts(work, 2);
+  EXPECT_EQ(load_part_records(work, 2).stock.across, 20000);
+}
+
 }  // namespace
 }  // namespace shop::estimating

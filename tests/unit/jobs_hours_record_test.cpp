@@ -41,6 +41,8 @@ TEST(HoursRecord, StoresWholeHundredthsAndReadsThemBack) {
       {{-12.50f, -2.25f, 3.00f, 0}, {-1250, -225, 300, 0}, {-12.50f, -2.25f, 3.00f, 0}},  // final
       {{0.125f, 0.375f, 327.67f, -327.68f}, {12, 38, 32767, -32768}, {0.12f, 0.38f, 327.67f, -327.68f}},
       {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}},
+      // Typed halves whose binary value lies just below the half still go to the even neighbour.
+      {{2.675f, 12.345f, 0.245f, 327.665f}, {268, 1234, 24, 32766}, {2.68f, 12.34f, 0.24f, 327.66f}},
   };
   for (int slot : {1, 14, 25, 29}) {
     for (const Case& c : cases) {

@@ -139,6 +139,13 @@ TEST_F(HoursScreens, AnEntryThatWouldTakeTheToDateHoursOutOfTheRecordIsTakenAgai
   EXPECT_FLOAT_EQ(job_.hours[12].added_straight, 0.67f);
   EXPECT_FLOAT_EQ(job_.hours[12].stored.to_date_overtime, 0);  // -1 below 0 refused, then nothing
   EXPECT_EQ(row(22), "");
+
+  // .7, less .1, less the .6 left: taken, although the binary sum ends a hair below 0.
+  use_keys(".7{ENTER}{ENTER}{ENTER}-.1{ENTER}{ENTER}{ENTER}-.6{ENTER}{ENTER}{ENTER}");
+  for (int i = 0; i < 3; ++i) edit_hours_line(HoursScreen::kPreparation, 2, job_);
+  EXPECT_EQ(row(22), "");
+  EXPECT_EQ(hours_in_hundredths(job_.hours[2].added_straight), 0);
+  EXPECT_EQ(hours_in_hundredths(job_.hours[2].stored.to_date_straight), 0);
 }
 
 TEST_F(HoursScreens, DrawsTheLinesAndLeavesEmptyOnesBlank) {

@@ -38,6 +38,19 @@ TEST(JobIndex, AnEmptyJobFileGivesAnEmptyIndex) {
   EXPECT_TRUE(build_job_index(file).empty());
 }
 
+TEST(JobIndex, ACountPastTheEndOfTheFileStopsAtItsLastRecord) {
+  // A damaged record 1 that counts two thousand million records: the walk ends with the file.
+  RecordsTempDir dir;
+  testing::write_test_job_file(dir.file("JBFILE.EST"),
+                               {testing::test_job_part('*', 26087), testing::test_job_part('B', 26104)});
+  RecordFile file;
+  file.open(dir.file("JBFILE.EST"), kJobFileRecordLength, OpenKind::Update);
+  file.read(1);
+  file.set_single(estimate_file_header::kRecordCount, 2e9);
+  file.write(1);
+  EXPECT_EQ(build_job_index(file), entries({{26087, 2}, {26104, 15}}));
+}
+
 TEST(JobIndex, TheSortOrdersByJobNumberAndShufflesEqualNumbers) {
   struct Case {
     std::vector<std::pair<float, std::int64_t>> file_order;

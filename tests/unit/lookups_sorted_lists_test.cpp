@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records/file_operations.h"
 #include "lookups/number_text.h"
 #include "lookups/sorted_lists.h"
 #include "tests/unit/lookups_fixture.h"
@@ -179,6 +180,12 @@ TEST_F(SortedListsTest, EscInTheOrderBoxPicksNothing) {
   EXPECT_EQ(pick.number, 0);
   EXPECT_EQ(console_log().waits.size(), 1u);
   EXPECT_EQ(open_file_handles(), 0);
+
+  // No order was chosen, so the next call reads the table afresh.
+  delete_file(file("ESC.TBL"));
+  write_papers("ESC.TBL", {{"    4", "VELLUM"}});
+  use_keys("N{ENTER}");
+  EXPECT_EQ(pick_sorted_list(papers("ESC.TBL")).description.substr(0, 6), "VELLUM");
 }
 
 TEST_F(SortedListsTest, IntegerTableKeepsTheFileOrderForNumberAndIsReadAtEveryCall) {

@@ -11,6 +11,7 @@
 
 #include "common/block/common_block.h"
 #include "common/console/console.h"
+#include "common/error/shop_error.h"
 #include "common/records/customer_files.h"
 #include "common/records/record_file.h"
 #include "sorting/key_passes.h"
@@ -161,6 +162,27 @@ TEST_F(SortingPasses, LeftoversOfAStoppedRunAreClearedFirst) {
   EXPECT_EQ(bytes_of("CUSTAKEY.REC"),
             count_record(3, 29) + key_record(3, kAcorn) + key_record(2, kMaple));
   EXPECT_FALSE(leftovers());
+}
+
+TEST_F(SortingPasses, AMergeFileInUseByAnotherSortIsNotTakenAway) {
+  write_customers(kTwoCustomers);
+  for (const char* name : {"CTEMP", "CDEST.TMP"}) {
+    SCOPED_TRACE(name);
+    const std::string in_use(2 * 21, 'm');
+    write_bytes(path(name), in_use);
+    // The job sort, run meanwhile from another station, is merging through the file.
+    RecordFile other_sort;
+    other_sort.open(path(name), 21, OpenKind::SortExclusive);
+    try {
+      sorting::build_customer_keys();
+      ADD_FAILURE() << "the pass went on over a file in use";
+    } catch (const ShopError& error) {
+      EXPECT_EQ(error.number(), err::kPermissionDenied);
+    }
+    EXPECT_EQ(bytes_of(name), in_use);
+    other_sort.close();
+    std::filesystem::remove(path(name));
+  }
 }
 
 struct JobFileCase {
