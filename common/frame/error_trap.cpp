@@ -1,6 +1,7 @@
 #include "common/frame/error_trap.h"
 
 #include <cstdio>
+#include <exception>
 
 #include "common/block/common_block.h"
 #include "common/console/console.h"

@@ -19,9 +19,9 @@ void arm_error_trap();
 bool error_trap_armed();
 
 // Runs body. A failure inside it (a ShopError; any other standard exception counts as error 51)
-// goes to the error trap: the common course does not return;
-// a pre-branch that resumes the program returns where it goes on (the program's main menu after
-// the disk message box, or where a printer prompt answered "A" leads). nullopt: body finished.
+// goes to the error trap: the common course does not return; a pre-branch that resumes the
+// program returns where it goes on (the program's main menu after the disk message box, or
+// where a printer prompt answered "A" leads). nullopt: body finished.
 std::optional<Continuation> run_guarded(const std::function<void()>& body);
 
 // As run_guarded, for a program's top level: a continuation that the program did not catch

@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace shop {
@@ -90,6 +92,8 @@ bool parse_number(const std::string& text, float& value) {
   char* end = nullptr;
   double v = std::strtod(text.c_str(), &end);
   if (!end || *end != '\0') return false;
+  // "nan", "inf" and values beyond a single read as numbers to strtod, not to the block.
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
   value = static_cast<float>(v);
   return true;
 }

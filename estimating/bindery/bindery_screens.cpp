@@ -326,8 +326,11 @@ void HaskiroSession::operation_screen(int s) {
   prepare_operation_values(slot);
   show_operation_screen(s);
 
-  // A new slot with nothing entered yet is taken through items 1 to 6 (and 7) in order.
-  if (is_new && has_no_counts(slot) && slot.sheets_per_unit == 0 && slot.spoilage == 0) {
+  // A new slot with nothing entered yet is taken through items 1 to 6 (and 7) in order. What
+  // was entered is judged by its sum, so counts that cancel out count as nothing.
+  const double entered = slot.counts[0] + slot.counts[1] + slot.counts[2] +
+                         slot.sheets_per_unit + slot.spoilage;
+  if (is_new && entered == 0) {
     show_run_hint();
     bool reached_end = true;
     for (int item = 1; item <= 6; ++item) {

@@ -44,9 +44,10 @@ HaskiroSession::Place HaskiroSession::misc_section() {
     }
     set_step(step::kMiscLines);
     show_misc_screen();
-    bool no_charges = true;
-    for (const MiscCostLine& line : values_.lines) no_charges = no_charges && line.charge == 0;
-    if (no_charges) {
+    // The first run is offered while the seven charges add up to 0.
+    double charges = 0;
+    for (const MiscCostLine& line : values_.lines) charges += line.charge;
+    if (charges == 0) {
       show_run_hint();
       for (int k = 1; k <= misc_costs_record::kLineCount; ++k) {
         if (!edit_misc_line(k)) break;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records/bindery_operation_record.h"
 #include "common/records/record_file.h"
 #include "estimating/shop_tables.h"
 #include "standins/demo_shop/demo_shop.h"
@@ -156,18 +157,7 @@ void write_stock_sizes(const std::string& dir) {
 
 // ---------------------------------------------------------------------------------------------
 // Bindery operations 1-24 (record n + 1), 180-byte records.
-namespace bindery_record {
-constexpr std::size_t kLength = 180;
-constexpr Field kName{0, 20};
-constexpr Field kOptionA{20, 15};
-constexpr Field kOptionB{35, 15};
-constexpr Field kOptionC{50, 15};
-constexpr Field kUnit{65, 10};
-constexpr Field kType{93, 2};        // 3 asks for a length edge, 4 counts in its unit
-constexpr Field kRate{155, 4};       // kept by the table program
-constexpr Field kMakeReady{159, 4};  // kept by the table program
-constexpr Field kAllOptions{163, 2}; // non-zero: one quantity for all options together
-}  // namespace bindery_record
+namespace bindery_record = shop::bindery_operation_record;
 
 struct DemoOperation {
   int number;
@@ -190,22 +180,22 @@ const std::vector<DemoOperation> kBinderyOperations = {
     {7, "SCORE", {"ONE SCORE", "TWO SCORES", ""}, "", 3, 30.00, 0.50, 0},
     {8, "NUMBER", {"ONE NUMBER", "TWO NUMBERS", ""}, "", 0, 34.00, 0.50, 0},
     {9, "COLLATE", {"2 PART", "3 PART", "4 PART"}, "SETS", 4, 26.00, 0.25, 0},
-    {10, "SHRINK WRAP", {"", "", ""}, "PACKAGES", 4, 22.00, 0.10, 1},
+    {10, "SHRINK WRAP", {"STANDARD", "", ""}, "PACKAGES", 4, 22.00, 0.10, 1},
     {13, "LAMINATE", {"ONE SIDE", "TWO SIDES", ""}, "", 0, 48.00, 0.50, 0},
-    {14, "ROUND CORNER", {"", "", ""}, "", 0, 20.00, 0.10, 1},
-    {15, "BAND & BOX", {"", "", ""}, "BOXES", 4, 18.00, 0.00, 1},
+    {14, "ROUND CORNER", {"ONE CORNER", "FOUR CORNERS", ""}, "", 0, 20.00, 0.10, 1},
+    {15, "BAND & BOX", {"BAND ONLY", "BAND & BOX", ""}, "BOXES", 4, 18.00, 0.00, 1},
 };
 
 void write_bindery_operations(const std::string& dir) {
   RecordFile file;
-  file.open(dir + "BINDERY.EST", bindery_record::kLength, OpenKind::Update);
+  file.open(dir + std::string(shop::kBinderyTableName), bindery_record::kLength, OpenKind::Update);
   std::fill(file.buffer().begin(), file.buffer().end(), ' ');
   file.write(1);
   for (int n = 1; n <= 24; ++n) {
     std::fill(file.buffer().begin(), file.buffer().end(), ' ');
-    file.set_int16(bindery_record::kType, 0);
-    file.set_single(bindery_record::kRate, 0);
-    file.set_single(bindery_record::kMakeReady, 0);
+    file.set_int16(bindery_record::kOperationType, 0);
+    file.set_single(bindery_record::kFigure155, 0);
+    file.set_single(bindery_record::kFigure159, 0);
     file.set_int16(bindery_record::kAllOptions, 0);
     for (const DemoOperation& op : kBinderyOperations) {
       if (op.number != n) continue;
@@ -213,10 +203,10 @@ void write_bindery_operations(const std::string& dir) {
       file.set_text(bindery_record::kOptionA, op.options[0]);
       file.set_text(bindery_record::kOptionB, op.options[1]);
       file.set_text(bindery_record::kOptionC, op.options[2]);
-      file.set_text(bindery_record::kUnit, op.unit);
-      file.set_int16(bindery_record::kType, op.type);
-      file.set_single(bindery_record::kRate, op.rate);
-      file.set_single(bindery_record::kMakeReady, op.make_ready);
+      file.set_text(bindery_record::kUnitName, op.unit);
+      file.set_int16(bindery_record::kOperationType, op.type);
+      file.set_single(bindery_record::kFigure155, op.rate);
+      file.set_single(bindery_record::kFigure159, op.make_ready);
       file.set_int16(bindery_record::kAllOptions, op.all_options);
     }
     file.write(n + 1);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "common/records/bindery_operation_record.h"
 #include "common/records/field.h"
 
 namespace shop::cost_center_tables {
@@ -20,9 +21,9 @@ constexpr std::size_t kPressRecordLength = 150;
 constexpr Field kPressName{0, 20};
 
 // "BINDERY.EST": bindery operations 1-24 in records 2-25 (the estimate's operation table).
-constexpr std::string_view kBinderyFile = "BINDERY.EST";
-constexpr std::size_t kBinderyRecordLength = 180;
-constexpr Field kBinderyOperationName{0, 20};
+constexpr std::string_view kBinderyFile = kBinderyTableName;
+constexpr std::size_t kBinderyRecordLength = bindery_operation_record::kLength;
+constexpr Field kBinderyOperationName = bindery_operation_record::kName;
 
 // "BORD.EST", FinishingOrderRecord: record j + 1 holds the position (1-24) of bindery operation
 // j in the shop's finishing order as a single; byte 4 is not used. 0 = no position.

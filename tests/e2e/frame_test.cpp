@@ -219,5 +219,107 @@ TEST(PrinterPrompt, RetryPrintsOnceAndAbortHandsOverToTheMenu) {
   }
 }
 
+struct PromptCase {
+  const char* program;
+  int first_row;            // the row of the prompt's first line (from 1)
+  const char* first_line;   // as the screen shows it from column 1
+  const char* second_line;  // two rows further down, or "" for none
+  bool small_a_aborts;
+  const char* menu;
+  friend void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.program; }
+};
+
+class PrinterPromptForm : public ::testing::TestWithParam<PromptCase> {};
+
+// Each printing program's own prompt, and what "a" and "A" do there: only the job status
+// program takes a small "a" for abort; everywhere else it retries like any key but "A".
+TEST_P(PrinterPromptForm, ShowsItsTextAndAbortsOnlyOnItsOwnKeys) {
+  const PromptCase& c = GetParam();
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  for (const char* answer : {"a", "A"}) {
+    ProgramRun run = shop.run(kProbe, std::string("x") + answer + "{ESC}");
+    run.env["PROBE_PROGRAM"] = c.program;
+    run.env["PROBE_PRINT"] = "HELLO";
+    run.env["SHOP_PRINTER_FAULTS"] = "27:1";
+    run.with_attributes = true;
+    RunResult r = run.run();
+    int prompt = find_screen(r, c.program, "PRINTER ERROR");
+    ASSERT_GE(prompt, 0) << dump(r);
+    const DumpedScreen& s = r.screens[prompt];
+    EXPECT_EQ(s.lines[c.first_row - 1], c.first_line) << c.program;
+    if (*c.second_line) {
+      EXPECT_EQ(s.lines[c.first_row + 1], c.second_line) << c.program;
+    }
+    const bool aborts = std::string(answer) == "A" || c.small_a_aborts;
+    EXPECT_EQ(r.printer, aborts ? "" : "HELLO\r\n") << c.program << " " << answer;
+    EXPECT_EQ(find_screen(r, c.program, "PRINTED", prompt) > prompt, !aborts) << dump(r);
+    EXPECT_EQ(find_screen(r, c.menu, "MENU", prompt) > prompt, aborts) << dump(r);
+    if (std::string(c.program) == "MIRANOK") {
+      // The screen cleared in the colours swapped, the prompt's three rows in the shared ones.
+      auto row_of = [](const std::string& attribute) {
+        std::string row;
+        for (int i = 0; i < 80; ++i) row += attribute;
+        return row;
+      };
+      EXPECT_EQ(s.attributes[0], row_of("71"));
+      for (int row : {10, 11, 12}) EXPECT_EQ(s.attributes[row - 1], row_of("17")) << "row " << row;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, PrinterPromptForm,
+    ::testing::Values(
+        PromptCase{"QUENTARO", 10, "         PRINTER ERROR. <A>bort Printout, <ENTER>=Continue-->", "",
+                   false, "COST"},
+        PromptCase{"MIRANOK", 11, " PRINTER ERROR. CORRECT THEN <ENTER>=CONTINUE, <A>=ABORT", "", false,
+                   "COST"},
+        PromptCase{"DESKORA", 10, "         PRINTER ERROR - CHECK PRINTER OUT",
+                   "PRESS <ENTER> TO CONTINUE, <A>BORT -->", true, "SCHEDULE"},
+        PromptCase{"KORVINE", 10, "         PRINTER ERROR - CHECK PRINTER OUT",
+                   "PRESS ANY KEY WHEN READY TO CONTINUE, <A>bort-->", false, "COST"}));
+
+TEST(ErrorTrap, AFaultOfTheProgramItselfIsReportedNotAnAbort) {
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  ProgramRun run = shop.run(kProbe, "xy{ESC}");
+  run.env["PROBE_PROGRAM"] = "ACTUAL";
+  run.env["PROBE_FAULT"] = "1";
+  RunResult r = run.run();
+  EXPECT_EQ(r.exit_status, 0) << dump(r);
+  int trap = find_screen(r, "ACTUAL", "Press Any Key to Continue");
+  ASSERT_GE(trap, 0) << dump(r);
+  EXPECT_EQ(r.screens[trap].lines[11], " ERROR 51  IN LINE 1200  OF ACTUAL");
+  EXPECT_GT(find_screen(r, "COST", "JOB COSTING MENU", trap), trap) << dump(r);
+}
+
+// The spooler fails the print job when the error trap's hand-over closes the printer: an error
+// inside the trap ends the program, but the block has gone out to the carrier before that.
+TEST(HandOver, TheBlockIsWrittenBeforeFilesAndPrinterAreClosed) {
+  namespace fs = std::filesystem;
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  fs::path fake_bin = shop.scratch() / "fake-bin";
+  fs::create_directories(fake_bin);
+  write_whole_file(fake_bin / "lp", "#!/bin/sh\ncat >/dev/null\nexit 1\n");
+  fs::permissions(fake_bin / "lp", fs::perms::owner_all);
+  std::ofstream(shop.settings(), std::ios::app) << "printer_destination = lp\n";
+  ProgramRun run = shop.run(kProbe, "xyz");
+  run.env["PROBE_PROGRAM"] = "LUNDARI";
+  run.env["PROBE_PRINT"] = "HELLO";
+  run.env["PROBE_ERROR"] = "70";
+  run.env["SHOP_PRINTER"] = "";
+  run.env["PATH"] = fake_bin.string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+  RunResult r = run.run();
+  ASSERT_GE(find_screen(r, "LUNDARI", "Press Any Key to Continue"), 0) << dump(r);
+  EXPECT_EQ(r.exit_status, 1);
+  fs::path carrier = shop.scratch() / "block.carrier";
+  ASSERT_TRUE(fs::exists(carrier));
+  CarrierContents after = read_carrier(carrier.string());
+  EXPECT_EQ(after.block.firm_heading(), "HILLTOP PRINTING COMPANY");
+  EXPECT_FLOAT_EQ(after.block.access_value(), kDefaultAccessValue);
+}
+
 }  // namespace
 }  // namespace shop::testing

@@ -1,12 +1,14 @@
 // A program of the suite for tests of the frame: it starts as the program PROBE_PROGRAM names,
 // shows the screen title, waits for a key and then does what the environment asks:
-//   PROBE_ERROR=n        fails with error n at step 1200
-//   PROBE_PRINT=text     prints the text and a line end on "LPT1:", then ends
-//   PROBE_HAND_OVER=name hands over to name
+//   PROBE_PRINT=text     prints the text and a line end on "LPT1:" and waits for a key
+//   PROBE_ERROR=n        then fails with error n at step 1200
+//   PROBE_FAULT=1        then fails with a fault of its own (a block offset out of range)
+//   PROBE_HAND_OVER=name then hands over to name
 // Without any of them it ends normally.
 #include <cstdlib>
 #include <string>
 
+#include "common/block/common_block.h"
 #include "common/console/console.h"
 #include "common/error/shop_error.h"
 #include "common/frame/error_trap.h"
@@ -42,15 +44,16 @@ int main() {
     shop::console().screen().print_at(5, 1, "PROBE READY");
     shop::console().read_key();
     shop::set_step(1200);
-    if (!env("PROBE_ERROR").empty()) {
-      throw shop::ShopError(std::atoi(env("PROBE_ERROR").c_str()), "probe failure");
-    }
     if (!env("PROBE_PRINT").empty()) {
       shop::printer().print(env("PROBE_PRINT"));
       shop::printer().new_line();
       shop::console().screen().print_at(6, 1, "PRINTED");
       shop::console().read_key();
     }
+    if (!env("PROBE_ERROR").empty()) {
+      throw shop::ShopError(std::atoi(env("PROBE_ERROR").c_str()), "probe failure");
+    }
+    if (!env("PROBE_FAULT").empty()) shop::common_block().extension_single(0);
     if (!env("PROBE_HAND_OVER").empty()) shop::hand_over(env("PROBE_HAND_OVER"));
   });
 }

@@ -82,7 +82,7 @@ inline std::vector<TestOperation> test_operations() {
 
 inline void write_test_bindery_table(const std::string& path,
                                      const std::vector<TestOperation>& ops) {
-  namespace r = bindery::bindery_operation_record;
+  namespace r = bindery_operation_record;
   RecordFile file;
   file.open(path, r::kLength, OpenKind::Update);
   auto buffer = file.buffer();
@@ -101,7 +101,7 @@ inline void write_test_bindery_table(const std::string& path,
     file.set_text(r::kUnitName, op.unit);
     file.set_int16(r::kOperationType, op.type);
     file.set_int16(r::kAllOptions, op.all_options);
-    file.write(bindery::bindery_operation_record_number(op.number));
+    file.write(bindery_operation_record_number(op.number));
   }
   file.close();
 }

@@ -38,6 +38,9 @@ TEST(Settings, ErrorsNameTheLine) {
       {"printer_init = \\q\n", "shop.ini line 1: bad escape"},
       {"work_counter = twelve\n", "shop.ini line 1: work_counter must be a number"},
       {"access_value =\n", "shop.ini line 1: access_value must be a number"},
+      {"access_value = nan\n", "shop.ini line 1: access_value must be a number"},
+      {"screen_foreground = inf\n", "shop.ini line 1: screen_foreground must be a number"},
+      {"work_counter = 1e39\n", "shop.ini line 1: work_counter must be a number"},
   };
   for (const Case& c : cases) {
     try {
