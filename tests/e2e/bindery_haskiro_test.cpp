@@ -19,22 +19,7 @@
 namespace shop::testing {
 namespace {
 
-int find_screen(const RunResult& r, const std::string& program, const std::string& text,
-                int from = 0) {
-  for (std::size_t i = from; i < r.screens.size(); ++i) {
-    if (r.screens[i].program == program && r.screens[i].text().find(text) != std::string::npos) {
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
-}
 
-std::string dump(const RunResult& r) {
-  std::string all;
-  for (const auto& s : r.screens)
-    all += "--- " + std::to_string(s.number) + " " + s.program + "\n" + s.text();
-  return all;
-}
 
 // Little-endian bytes as the records hold them.
 std::string int16_bytes(int v) {

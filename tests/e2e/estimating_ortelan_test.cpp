@@ -19,14 +19,6 @@
 namespace shop::testing {
 namespace {
 
-int find_screen(const RunResult& r, const std::string& program, const std::string& text, int from = 0) {
-  for (std::size_t i = from; i < r.screens.size(); ++i) {
-    if (r.screens[i].program == program && r.screens[i].text().find(text) != std::string::npos) {
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
-}
 
 // The first screen on which the program waits.
 std::string first_screen_of(const RunResult& r, const std::string& program) {
@@ -36,11 +28,6 @@ std::string first_screen_of(const RunResult& r, const std::string& program) {
   return "";
 }
 
-std::string dump(const RunResult& r) {
-  std::string all;
-  for (const auto& s : r.screens) all += "--- " + std::to_string(s.number) + " " + s.program + "\n" + s.text();
-  return all;
-}
 
 // The work file's bytes, read after a run.
 class WorkFileBytes {

@@ -14,20 +14,7 @@ namespace {
 
 const std::string kProbe = std::string(SHOP_BIN_DIR) + "/../tests/tools/frame_probe";
 
-int find_screen(const RunResult& r, const std::string& program, const std::string& text, int from = 0) {
-  for (std::size_t i = from; i < r.screens.size(); ++i) {
-    if (r.screens[i].program == program && r.screens[i].text().find(text) != std::string::npos) {
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
-}
 
-std::string dump(const RunResult& r) {
-  std::string all;
-  for (const auto& s : r.screens) all += "--- " + std::to_string(s.number) + " " + s.program + "\n" + s.text();
-  return all;
-}
 
 // A program directory in which the menu's first entry is a pass-through stand-in, so the round
 // trip does not depend on what the shop's real estimate start does.

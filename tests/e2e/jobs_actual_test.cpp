@@ -11,20 +11,7 @@
 namespace shop::testing {
 namespace {
 
-std::string dump(const RunResult& r) {
-  std::string all;
-  for (const auto& s : r.screens) all += "--- " + std::to_string(s.number) + " " + s.program + "\n" + s.text();
-  return all;
-}
 
-int find_screen(const RunResult& r, const std::string& program, const std::string& text, int from = 0) {
-  for (std::size_t i = from; i < r.screens.size(); ++i) {
-    if (r.screens[i].program == program && r.screens[i].text().find(text) != std::string::npos) {
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
-}
 
 // The two-byte value of a job part's hours record: slot (1-25), value 0-3 (estimated S.T.,
 // estimated O.T., to-date S.T., to-date O.T.), in hundredths.

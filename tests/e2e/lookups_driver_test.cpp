@@ -10,11 +10,6 @@
 namespace shop::testing {
 namespace {
 
-std::string dump(const RunResult& r) {
-  std::string all;
-  for (const auto& s : r.screens) all += "--- " + std::to_string(s.number) + " " + s.program + "\n" + s.text();
-  return all;
-}
 
 RunResult run_driver(const DemoShop& shop, const std::string& calls, const std::string& keys,
                      const std::string& program = "FENDRIMA") {

@@ -29,11 +29,6 @@ const std::vector<std::string> kCustomerKeyFiles = {"CUSTKEY.REC", "CUSTSM.REC",
                                                     "CUSTAKEY.REC"};
 const std::vector<std::string> kJobKeyFiles = {"JOBKEY.REC", "JOBCKEY.REC", "JOBAKEY.REC"};
 
-std::string dump(const RunResult& r) {
-  std::string all;
-  for (const auto& s : r.screens) all += "--- " + std::to_string(s.number) + " " + s.program + "\n" + s.text();
-  return all;
-}
 
 // The programs of the dumped screens in order, each named once per stretch.
 std::vector<std::string> programs_of(const RunResult& r) {

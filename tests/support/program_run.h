@@ -154,4 +154,25 @@ struct ProgramRun {
   }
 };
 
+// The index of the first screen at or after `from` that `program` showed with `text` on it,
+// or -1.
+inline int find_screen(const RunResult& r, const std::string& program, const std::string& text,
+                       int from = 0) {
+  for (std::size_t i = from; i < r.screens.size(); ++i) {
+    if (r.screens[i].program == program && r.screens[i].text().find(text) != std::string::npos) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+// Every screen of a run as text, for failure messages.
+inline std::string dump(const RunResult& r) {
+  std::string all;
+  for (const auto& s : r.screens) {
+    all += "--- " + std::to_string(s.number) + " " + s.program + "\n" + s.text();
+  }
+  return all;
+}
+
 }  // namespace shop::testing
