@@ -19,8 +19,6 @@
 namespace shop::testing {
 namespace {
 
-
-
 // Little-endian bytes as the records hold them.
 std::string int16_bytes(int v) {
   return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};

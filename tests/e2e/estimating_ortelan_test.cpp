@@ -19,7 +19,6 @@
 namespace shop::testing {
 namespace {
 
-
 // The first screen on which the program waits.
 std::string first_screen_of(const RunResult& r, const std::string& program) {
   for (const DumpedScreen& s : r.screens) {
@@ -27,7 +26,6 @@ std::string first_screen_of(const RunResult& r, const std::string& program) {
   }
   return "";
 }
-
 
 // The work file's bytes, read after a run.
 class WorkFileBytes {

@@ -14,8 +14,6 @@ namespace {
 
 const std::string kProbe = std::string(SHOP_BIN_DIR) + "/../tests/tools/frame_probe";
 
-
-
 // A program directory in which the menu's first entry is a pass-through stand-in, so the round
 // trip does not depend on what the shop's real estimate start does.
 std::filesystem::path bin_with_standin_as(const DemoShop& shop, const std::string& entry) {

@@ -11,8 +11,6 @@
 namespace shop::testing {
 namespace {
 
-
-
 // The two-byte value of a job part's hours record: slot (1-25), value 0-3 (estimated S.T.,
 // estimated O.T., to-date S.T., to-date O.T.), in hundredths.
 int stored_hours(const DemoShop& shop, std::int64_t header, int slot, int value) {

@@ -10,7 +10,6 @@
 namespace shop::testing {
 namespace {
 
-
 RunResult run_driver(const DemoShop& shop, const std::string& calls, const std::string& keys,
                      const std::string& program = "FENDRIMA") {
   ProgramRun run = shop.run("lookup-driver", keys);

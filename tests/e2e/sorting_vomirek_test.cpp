@@ -29,7 +29,6 @@ const std::vector<std::string> kCustomerKeyFiles = {"CUSTKEY.REC", "CUSTSM.REC",
                                                     "CUSTAKEY.REC"};
 const std::vector<std::string> kJobKeyFiles = {"JOBKEY.REC", "JOBCKEY.REC", "JOBAKEY.REC"};
 
-
 // The programs of the dumped screens in order, each named once per stretch.
 std::vector<std::string> programs_of(const RunResult& r) {
   std::vector<std::string> names;
