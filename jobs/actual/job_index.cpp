@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "common/records/job_file_record.h"
+#include "common/sort/shell_sort.h"
 
 namespace shop {
 
@@ -22,24 +24,9 @@ std::vector<JobIndexEntry> build_job_index(RecordFile& job_file) {
 }
 
 void shell_sort_keys(std::vector<JobIndexEntry>& index) {
-  // Written with places 1 to n as the shop's sort counts them.
-  const long n = static_cast<long>(index.size());
-  if (n <= 1) return;
-  auto entry = [&index](long place) -> JobIndexEntry& { return index[place - 1]; };
-  long gap = n;
-  do {
-    gap = gap / 3 + 1;
-    for (long i = 1; i <= n - gap; ++i) {
-      if (entry(i).job_number < entry(i + gap).job_number) continue;
-      const JobIndexEntry t = entry(i + gap);
-      long j = i;
-      do {
-        entry(j + gap) = entry(j);
-        j -= gap;
-      } while (!(j <= 0 || entry(j).job_number <= t.job_number));
-      entry(j + gap) = t;
-    }
-  } while (gap > 1);
+  shell_sort(std::span<JobIndexEntry>(index), [](const JobIndexEntry& a, const JobIndexEntry& b) {
+    return a.job_number < b.job_number;
+  });
 }
 
 std::vector<std::int64_t> find_job_blocks(const std::vector<JobIndexEntry>& index, float job_number) {
