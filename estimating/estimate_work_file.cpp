@@ -5,7 +5,8 @@
 
 #include "common/block/common_block.h"
 #include "common/records/file_names.h"
-#include "common/records/job_file_record.h"
+#include "common/records/job_header_record.h"
+#include "common/records/job_order_records.h"
 
 namespace shop::estimating {
 
@@ -26,9 +27,9 @@ void update_part_header(RecordFile& work, int part, const std::function<void()>&
   const bool past_the_end = header > work.record_count_from_length();
   update_record(work, header, [&] {
     if (past_the_end) {
-      for (Field f : {job_header::kStockAcross, job_header::kStockWith, job_header::kPressAcross,
-                      job_header::kPressWith}) {
-        work.set_biased_size(f, 0);
+      for (BiasedSizeField f : {job_header::kStockAcross, job_header::kStockWith,
+                                job_header::kPressAcross, job_header::kPressWith}) {
+        work.set(f, 0);
       }
     }
     change();
@@ -55,75 +56,63 @@ void open_work_file(RecordFile& work) {
 
 int read_selection_code(RecordFile& work) {
   work.read(1);
-  return work.get_int16(job_header::kSelectionCode);
+  return work.get(job_header::kSelectionCode);
 }
 
 void store_selection_code(RecordFile& work, int code) {
-  update_record(work, 1, [&] { work.set_int16(job_header::kSelectionCode, code); });
+  update_record(work, 1, [&] { work.set(job_header::kSelectionCode, code); });
 }
 
 void mark_for_calculation(RecordFile& work) {
-  update_record(work, 1, [&] { work.set_text(job_header::kStatus, std::string(1, job_status::kEstimated)); });
+  update_record(work, 1, [&] { work.set(job_header::kStatus, job_status::kEstimated); });
 }
 
 void write_number_of_parts(RecordFile& work, int number_of_parts) {
   update_every_part(work, group_record::kHeader,
-                    [&] { work.set_int16(job_header::kNumberOfParts, number_of_parts); });
+                    [&] { work.set(job_header::kNumberOfParts, number_of_parts); });
 }
 
 void write_invoice_line_one(RecordFile& work, const std::string& line_one) {
   const std::string head = line_one.substr(0, 25);
   const std::string tail = line_one.size() > 25 ? line_one.substr(25, 20) : std::string();
   update_every_part(work, group_record::kHeader,
-                    [&] { work.set_text(job_header::kInvoiceDescription, head); });
+                    [&] { work.set(job_header::kInvoiceDescription, head); });
   update_every_part(work, group_record::kInvoiceContinuation,
-                    [&] { work.set_text(invoice_continuation_record::kLineOneTail, tail); });
+                    [&] { work.set(invoice_continuation_record::kLineOneTail, tail); });
 }
 
 void write_invoice_line_two(RecordFile& work, const std::string& line_two) {
   update_every_part(work, group_record::kInvoiceContinuation,
-                    [&] { work.set_text(invoice_continuation_record::kLineTwo, line_two); });
+                    [&] { work.set(invoice_continuation_record::kLineTwo, line_two); });
 }
 
 void write_estimator_initials(RecordFile& work, const std::string& initials) {
   update_every_part(work, group_record::kBinderySecond,
-                    [&] { work.set_text(bindery_second_record::kEstimatorInitials, initials); });
+                    [&] { work.set(bindery_second_record::kEstimatorInitials, initials); });
 }
 
 void write_fresh_estimate(RecordFile& work) {
-  using namespace job_header;
-  const Field blank_header_texts[] = {kStatus, kCustomerCode, kCustomerName, kJobDate, kDueDate,
-                                      kCompletionDate, kJobDescription, kStockDescription,
-                                      kCuttingMethod, kInvoiceDescription};
-  const Field blank_ordering_texts[] = {
-      ordering_customer_record::kName, ordering_customer_record::kAddress,
-      ordering_customer_record::kCityLine, ordering_customer_record::kFourthLine,
-      ordering_customer_record::kPurchaseOrder};
-  const Field blank_ship_to_texts[] = {ship_to_record::kName, ship_to_record::kAddress,
-                                       ship_to_record::kCityLine, ship_to_record::kFourthLine,
-                                       ship_to_record::kLabelText};
   for (int part = 1; part <= kWorkFilePartCount; ++part) {
     for (int offset = 0; offset < kJobGroupSize; ++offset) {
-      std::fill(work.buffer().begin(), work.buffer().end(), 0);
+      const ByteSpan record = work.buffer();
+      std::fill(record.begin(), record.end(), 0);
       switch (offset) {
-        case group_record::kHeader:
-          for (Field f : blank_header_texts) work.set_text(f, "");
-          for (Field f : {kStockAcross, kStockWith, kPressAcross, kPressWith}) work.set_biased_size(f, 0);
-          work.set_int16(kNumberOfParts, 1);
-          work.set_int16(kPartNumber, part == 1 ? 0 : part);
+        case group_record::kHeader: {
+          JobHeaderRecord header;
+          header.part_number = part == 1 ? 0 : part;
+          kJobHeaderTable.save(header, record);
           break;
+        }
         case group_record::kBinderySecond:
-          work.set_text(bindery_second_record::kBlank200, "");
-          work.set_text(bindery_second_record::kEstimatorInitials, "");
+          work.set(bindery_second_record::kBlank200, ' ');
+          kPartStaffTable.save(PartStaffRecord{}, record);
           break;
         case group_record::kOrderingCustomer:
-          for (Field f : blank_ordering_texts) work.set_text(f, "");
+          kOrderingCustomerTable.save(OrderingCustomerRecord{}, record);
           break;
-        case group_record::kShipTo:
-          for (Field f : blank_ship_to_texts) work.set_text(f, "");
-          break;
+        case group_record::kShipTo: kShipToTable.save(ShipToRecord{}, record); break;
         case group_record::kInvoiceContinuation:
-          work.set_text(invoice_continuation_record::kContinuation, "");
+          kInvoiceContinuationTable.save(InvoiceContinuationRecord{}, record);
           break;
         default: break;
       }
@@ -133,7 +122,7 @@ void write_fresh_estimate(RecordFile& work) {
 }
 
 void write_job_description(RecordFile& work, int part, const std::string& description) {
-  update_part_header(work, part, [&] { work.set_text(job_header::kJobDescription, description); });
+  update_part_header(work, part, [&] { work.set(job_header::kJobDescription, description); });
 }
 
 }  // namespace shop::estimating

@@ -5,7 +5,7 @@
 // and the remainder is cut the opposite way (D1 with the strips taken from the stock sheet's
 // first dimension, D2 from its second). All lengths are whole thousandths of an inch, so an
 // exact fit is always found (25.8 x 30 holds nine 8.6 x 10 grain same).
-#include "estimating/sheet_size.h"
+#include "common/records/sheet_size.h"
 
 namespace shop::estimating {
 

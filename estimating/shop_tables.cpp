@@ -27,7 +27,7 @@ JobClassNames read_job_class_names(RecordFile& table) {
   JobClassNames names;
   for (int i = 0; i < kJobClassCount; ++i) {
     table.read(job_class_record_number(i));
-    names[i] = table.get_text(job_class_record::kName);
+    names[i] = table.get(job_class_record::kName);
   }
   return names;
 }
@@ -35,13 +35,13 @@ JobClassNames read_job_class_names(RecordFile& table) {
 PaperGroup read_paper_group(RecordFile& table, int group) {
   PaperGroup g;
   table.read(paper_group_record_number(group));
-  g.name = table.get_text(paper_group_record::kName);
+  g.name = table.get(paper_group_record::kName);
   for (int s = 1; s <= kSubGroupCount; ++s) {
     PaperSubGroup& sub = g.sub_groups[s - 1];
-    sub.name = table.get_text(paper_group_record::sub_group_name(s));
-    sub.difficulty = table.get_int16(paper_group_record::difficulty(s));
-    sub.height_tenths = table.get_int16(paper_group_record::height(s));
-    sub.absorbency = table.get_int16(paper_group_record::absorbency(s));
+    sub.name = table.get(paper_group_record::sub_group_name(s));
+    sub.difficulty = table.get(paper_group_record::difficulty(s).stored());
+    sub.height_tenths = table.get(paper_group_record::height(s).stored());
+    sub.absorbency = table.get(paper_group_record::absorbency(s).stored());
   }
   return g;
 }
@@ -50,7 +50,7 @@ PaperGroupNames read_paper_group_names(RecordFile& table) {
   PaperGroupNames names;
   for (int g = 1; g <= paper_group::kLastTableGroup; ++g) {
     table.read(paper_group_record_number(g));
-    names[g - 1] = table.get_text(paper_group_record::kName);
+    names[g - 1] = table.get(paper_group_record::kName);
   }
   names[paper_group::kCustomerProvided - 1] = "CUSTOMER PROVIDED";
   names[paper_group::kSpecialOrder - 1] = "SPECIAL ORDER";
@@ -65,10 +65,9 @@ StockSizes read_stock_sizes(RecordFile& table, int group, int sub_group) {
   table.read(record);
   for (int k = 1; k <= kStockSizeCount; ++k) {
     StockSize& s = sizes[k - 1];
-    s.size = {table.get_int16(stock_size_record::across(k)) + 32768L,
-              table.get_int16(stock_size_record::with(k)) + 32768L};
-    s.price = table.get_single(stock_size_record::price(k));
-    s.item_number = table.get_single(stock_size_record::item_number(k));
+    s.size = {table.get(stock_size_record::across(k)), table.get(stock_size_record::with(k))};
+    s.price = table.get(stock_size_record::price(k));
+    s.item_number = table.get(stock_size_record::item_number(k));
   }
   return sizes;
 }

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "common/records/field.h"
+#include "common/records/typed_field.h"
 #include "common/records/job_file_record.h"
 #include "common/records/record_file.h"
-#include "estimating/sheet_size.h"
+#include "common/records/sheet_size.h"
 
 namespace shop::estimating {
 
@@ -27,7 +27,7 @@ std::string name_up_to_double_blank(std::string_view name);
 constexpr std::string_view kJobClassFileName = "JOBCLASS.EST";
 namespace job_class_record {
 constexpr std::size_t kLength = 20;
-constexpr Field kName{0, 15};  // blank: the class is not offered
+constexpr TextField kName{0, 15};  // blank: the class is not offered
 }  // namespace job_class_record
 constexpr std::int64_t job_class_record_number(int class_index) { return class_index + 2; }
 
@@ -41,11 +41,11 @@ constexpr std::string_view kPaperFileName = "PAPER.EST";
 constexpr int kSubGroupCount = 10;
 namespace paper_group_record {
 constexpr std::size_t kLength = 400;
-constexpr Field kName{0, 15};
-constexpr Field sub_group_name(int s) { return {15 + 12 * static_cast<std::size_t>(s - 1), 12}; }
-constexpr Field difficulty(int s) { return {135 + 2 * static_cast<std::size_t>(s - 1), 2}; }   // x 100
-constexpr Field height(int s) { return {155 + 2 * static_cast<std::size_t>(s - 1), 2}; }       // inches x 10
-constexpr Field absorbency(int s) { return {175 + 2 * static_cast<std::size_t>(s - 1), 2}; }   // x 10
+constexpr TextField kName{0, 15};
+constexpr TextField sub_group_name(int s) { return {15 + 12 * static_cast<std::size_t>(s - 1), 12}; }
+constexpr HundredthsField difficulty(int s) { return HundredthsField{135 + 2 * static_cast<std::size_t>(s - 1)}; }
+constexpr TenthsField height(int s) { return TenthsField{155 + 2 * static_cast<std::size_t>(s - 1)}; }      // inches
+constexpr TenthsField absorbency(int s) { return TenthsField{175 + 2 * static_cast<std::size_t>(s - 1)}; }
 }  // namespace paper_group_record
 constexpr std::int64_t paper_group_record_number(int group) { return group + 1; }
 
@@ -75,10 +75,10 @@ constexpr std::string_view kSizesFileName = "SIZES.EST";
 constexpr int kStockSizeCount = 8;
 namespace stock_size_record {
 constexpr std::size_t kLength = 100;
-constexpr Field across(int k) { return {2 * static_cast<std::size_t>(k - 1), 2}; }       // biased size
-constexpr Field with(int k) { return {16 + 2 * static_cast<std::size_t>(k - 1), 2}; }    // biased size
-constexpr Field price(int k) { return {32 + 4 * static_cast<std::size_t>(k - 1), 4}; }   // single
-constexpr Field item_number(int k) { return {64 + 4 * static_cast<std::size_t>(k - 1), 4}; }  // single
+constexpr BiasedSizeField across(int k) { return BiasedSizeField{2 * static_cast<std::size_t>(k - 1)}; }
+constexpr BiasedSizeField with(int k) { return BiasedSizeField{16 + 2 * static_cast<std::size_t>(k - 1)}; }
+constexpr SingleField price(int k) { return SingleField{32 + 4 * static_cast<std::size_t>(k - 1)}; }
+constexpr SingleField item_number(int k) { return SingleField{64 + 4 * static_cast<std::size_t>(k - 1)}; }
 }  // namespace stock_size_record
 constexpr std::int64_t stock_size_record_number(int group, int sub_group) {
   return static_cast<std::int64_t>(group - 1) * kSubGroupCount + sub_group + 1;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/records/field.h"
+#include "common/records/typed_field.h"
 
 namespace shop {
 
@@ -17,17 +17,17 @@ constexpr int kBinderyOperationCount = 24;
 
 namespace bindery_operation_record {
 constexpr std::size_t kLength = 180;
-constexpr Field kName{0, 20};      // text; 20 blanks: the operation is not defined
-constexpr Field kOptionA{20, 15};  // text; blank: no option A
-constexpr Field kOptionB{35, 15};
-constexpr Field kOptionC{50, 15};
-constexpr Field kUnitName{65, 10};  // text; blank: the operation has no unit
+constexpr TextField kName{0, 20};       // 20 blanks: the operation is not defined
+constexpr TextField kOptionA{20, 15};   // blank: no option A
+constexpr TextField kOptionB{35, 15};
+constexpr TextField kOptionC{50, 15};
+constexpr TextField kUnitName{65, 10};  // blank: the operation has no unit
 constexpr Field kUnread75{75, 18};
-constexpr Field kOperationType{93, 2};  // integer, see operation_type
+constexpr Int16Field kOperationType{93};  // see operation_type
 constexpr Field kUnread95{95, 60};
-constexpr Field kFigure155{155, 4};   // single, read with the record and not used
-constexpr Field kFigure159{159, 4};   // single, read with the record and not used
-constexpr Field kAllOptions{163, 2};  // integer: non-zero = one quantity for all options
+constexpr SingleField kFigure155{155};    // read with the record and not used
+constexpr SingleField kFigure159{159};    // read with the record and not used
+constexpr Int16Field kAllOptions{163};    // non-zero = one quantity for all options
 constexpr Field kUnread165{165, 15};
 }  // namespace bindery_operation_record
 

@@ -7,9 +7,10 @@
 // + 6) and the quote file.
 //
 // Each bindery slot is stored as a 30-byte BinderySlotEntry and each miscellaneous line as a
-// 30-byte MiscCostEntry; their fields are given relative to the entry and placed in the record
-// with bindery_slot_field() and misc_line_field(). All numbers are little-endian; the 4-byte
-// floating-point numbers are the suite's singles (RecordFile::get_/set_single).
+// 30-byte MiscCostEntry; their typed fields are given relative to the entry and placed in the
+// record with bindery_slot_field() and misc_line_field(). All numbers are little-endian; the
+// 4-byte floating-point numbers are the suite's singles. The bindery part as a struct, with the
+// tables through which it is loaded and saved, is in bindery_part.h.
 //
 // An empty slot, line or flag area is all zero bytes (a new work file, or one rebuilt from
 // zero-filled records): operation number 0, counts and quantities 0, class and flag byte 0.
@@ -20,29 +21,25 @@
 
 #include "common/records/field.h"
 #include "common/records/job_file_record.h"
+#include "common/records/typed_field.h"
 
 namespace shop {
-
-// The field `member` of an entry that lies at `entry` in the record.
-constexpr Field field_within(Field entry, Field member) {
-  return Field{entry.offset + member.offset, member.width};
-}
 
 // ---------------------------------------------------------------------------------------------
 // BinderySlotEntry: one bindery slot, 30 bytes.
 namespace bindery_slot_entry {
 constexpr std::size_t kWidth = 30;
-constexpr Field kCountA{0, 2};            // integer: operations of option A, a whole number
-constexpr Field kCountB{2, 2};            // integer: option B
-constexpr Field kCountC{4, 2};            // integer: option C
-constexpr Field kDifficulty{6, 2};        // integer: extra difficulty x 100, 100 = normal
-constexpr Field kQuantityA{8, 4};         // single: quantity of option A
-constexpr Field kQuantityB{12, 4};        // single
-constexpr Field kQuantityC{16, 4};        // single
-constexpr Field kSheetsPerUnit{20, 2};    // integer
-constexpr Field kLengthEdge{22, 4};       // single
-constexpr Field kSpoilage{26, 2};         // integer: whole percent
-constexpr Field kOperationNumber{28, 2};  // integer: bindery operation 1-24, 0 = free slot
+constexpr Int16Field kCountA{0};             // operations of option A, a whole number
+constexpr Int16Field kCountB{2};             // option B
+constexpr Int16Field kCountC{4};             // option C
+constexpr HundredthsField kDifficulty{6};    // extra difficulty, 1.00 = normal
+constexpr SingleField kQuantityA{8};         // quantity of option A
+constexpr SingleField kQuantityB{12};
+constexpr SingleField kQuantityC{16};
+constexpr Int16Field kSheetsPerUnit{20};
+constexpr SingleField kLengthEdge{22};
+constexpr Int16Field kSpoilage{26};          // whole percent
+constexpr Int16Field kOperationNumber{28};   // bindery operation 1-24, 0 = free slot
 }  // namespace bindery_slot_entry
 
 // A part has 12 bindery slots: 1-7 in record +3, 8-12 in record +4. Slot s has its hours in
@@ -69,7 +66,8 @@ constexpr BinderySlotPlace bindery_slot_place(int slot) {
 }
 
 // A field of bindery slot s within its record (see bindery_slot_place for which record).
-constexpr Field bindery_slot_field(int slot, Field member) {
+template <class F>
+constexpr F bindery_slot_field(int slot, F member) {
   return field_within(bindery_slot_place(slot).entry, member);
 }
 
@@ -89,8 +87,8 @@ constexpr int kOvertimeBindery = 4;             // bindery operations
 constexpr int kOvertimePercentageCount = 4;
 
 // Overtime percentage i (1-4): a 2-byte integer at 210 + 2(i - 1).
-constexpr Field overtime_percentage(int i) {
-  return Field{210 + 2 * static_cast<std::size_t>(i - 1), 2};
+constexpr Int16Field overtime_percentage(int i) {
+  return Int16Field{210 + 2 * static_cast<std::size_t>(i - 1)};
 }
 }  // namespace bindery_slots_record
 
@@ -102,20 +100,20 @@ namespace bindery_flags_record {
 constexpr int kRecordOffset = group_record::kBinderySecond;
 constexpr Field kSlots{0, 150};            // slots 8-12
 constexpr Field kMultiplesFlags{150, 50};  // flags 1-50, one character each
-constexpr Field kFlagsBlank{200, 1};       // a blank, written together with the flags
+constexpr CharField kFlagsBlank{200};      // a blank, written together with the flags
 constexpr Field kFlagsWithBlank{150, 51};  // the 50 flags and their blank, as they are written
 constexpr Field kNotWritten{201, 19};      // not written by the bindery program
 
 constexpr int kMultiplesFlagCount = 50;
 
 // Multiples flag k (1-50): byte 149 + k.
-constexpr Field multiples_flag(int k) { return Field{149 + static_cast<std::size_t>(k), 1}; }
+constexpr DigitField multiples_flag(int k) { return DigitField{149 + static_cast<std::size_t>(k)}; }
 }  // namespace bindery_flags_record
 
 // What the multiples flags mean and how they are stored. A flag is one decimal digit
-// character: "1" written for a set flag, "0" for a clear one. A byte read back counts as its
-// digit value; a byte that is not a digit (a zero byte of a new group) counts as 0 and so is
-// written back as "0".
+// character (a DigitField): "1" written for a set flag, "0" for a clear one. A byte read back
+// counts as its digit value; a byte that is not a digit (a zero byte of a new group) counts as 0
+// and so is written back as "0".
 namespace multiples_flags {
 constexpr char kSet = '1';
 constexpr char kClear = '0';
@@ -131,22 +129,17 @@ constexpr int bindery_slot_flag(int slot) { return kFirstBinderySlotFlag - 1 + s
 // Flag of miscellaneous line k (1-7): set when the line's amount is for the sum of all multiples
 // of the part; a line whose flag is clear is charged once per multiple.
 constexpr int misc_line_flag(int line) { return kFirstMiscLineFlag - 1 + line; }
-
-// The digit value of a stored flag byte; 0 for a byte that is not a digit.
-constexpr int flag_value(char stored) {
-  return stored >= '0' && stored <= '9' ? stored - '0' : 0;
-}
 }  // namespace multiples_flags
 
 // ---------------------------------------------------------------------------------------------
 // MiscCostEntry: one miscellaneous cost line, 30 bytes.
 namespace misc_cost_entry {
 constexpr std::size_t kWidth = 30;
-constexpr Field kClass{0, 1};              // character, see misc_cost_class
-constexpr Field kQuantityDependent{1, 1};  // "Y" or "N"
-constexpr Field kCharge{2, 4};             // single
-constexpr Field kReserved{6, 4};           // single: written as zero, read by no one
-constexpr Field kDescription{10, 20};      // text, blank-filled
+constexpr CharField kClass{0};               // see misc_cost_class
+constexpr CharField kQuantityDependent{1};   // "Y" or "N"
+constexpr SingleField kCharge{2};
+constexpr SingleField kReserved{6};          // written as zero, read by no one
+constexpr TextField kDescription{10, 20};    // blank-filled
 }  // namespace misc_cost_entry
 
 // The classes of a miscellaneous line. A line never entered holds what the stored record holds
@@ -178,7 +171,8 @@ constexpr Field line(int k) {
 }  // namespace misc_costs_record
 
 // A field of miscellaneous line k within record +6.
-constexpr Field misc_line_field(int line, Field member) {
+template <class F>
+constexpr F misc_line_field(int line, F member) {
   return field_within(misc_costs_record::line(line), member);
 }
 

@@ -40,8 +40,8 @@ std::uint64_t load_le(ConstByteSpan field) {
   return bits;
 }
 
-constexpr double kBiasedSizeBias = 32768.0;
-constexpr double kBiasedSizeMaxThousandths = 65535.0;
+constexpr long kBiasedSizeBias = 32768;
+constexpr long kBiasedSizeMaxThousandths = 65535;
 
 }  // namespace
 
@@ -74,6 +74,26 @@ void encode_text(ByteSpan field, std::string_view value) {
 
 std::string decode_text(ConstByteSpan field) {
   return std::string(reinterpret_cast<const char*>(field.data()), field.size());
+}
+
+void encode_character(ByteSpan field, char value) {
+  require_width(field.size(), 1, "character");
+  field[0] = static_cast<std::uint8_t>(value);
+}
+
+char decode_character(ConstByteSpan field) {
+  require_width(field.size(), 1, "character");
+  return static_cast<char>(field[0]);
+}
+
+void encode_digit(ByteSpan field, int digit) {
+  require_width(field.size(), 1, "digit");
+  field[0] = static_cast<std::uint8_t>('0' + (digit >= 0 && digit <= 9 ? digit : 0));
+}
+
+int decode_digit(ConstByteSpan field) {
+  require_width(field.size(), 1, "digit");
+  return field[0] >= '0' && field[0] <= '9' ? field[0] - '0' : 0;
 }
 
 void encode_int16(ByteSpan field, double value) {
@@ -121,16 +141,15 @@ std::int32_t decode_long(ConstByteSpan field) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(load_le(field)));
 }
 
-void encode_biased_size(ByteSpan field, double inches) {
-  const double thousandths = scale_and_round(inches, 1000.0);
-  if (!(thousandths >= 0.0 && thousandths <= kBiasedSizeMaxThousandths)) {
-    overflow(inches, "biased size");
+void encode_biased_thousandths(ByteSpan field, long thousandths) {
+  if (thousandths < 0 || thousandths > kBiasedSizeMaxThousandths) {
+    overflow(static_cast<double>(thousandths), "biased size");
   }
-  encode_int16(field, thousandths - kBiasedSizeBias);
+  encode_int16(field, static_cast<double>(thousandths - kBiasedSizeBias));
 }
 
-double decode_biased_size(ConstByteSpan field) {
-  return (decode_int16(field) + kBiasedSizeBias) / 1000.0;
+long decode_biased_thousandths(ConstByteSpan field) {
+  return decode_int16(field) + kBiasedSizeBias;
 }
 
 void encode_hundredths(ByteSpan field, double value) {
@@ -148,5 +167,18 @@ void encode_tenths(ByteSpan field, double value) {
 }
 
 double decode_tenths(ConstByteSpan field) { return decode_int16(field) / 10.0; }
+
+double hours_in_hundredths(float hours) {
+  const float hundredths = hours * 100.0f;
+  return round_half_even(hundredths);
+}
+
+void encode_hours(ByteSpan field, float hours) {
+  const double hundredths = hours_in_hundredths(hours);
+  if (!(hundredths >= -32768.0 && hundredths <= 32767.0)) overflow(hours, "hours");
+  encode_int16(field, hundredths);
+}
+
+float decode_hours(ConstByteSpan field) { return static_cast<float>(decode_int16(field)) / 100.0f; }
 
 }  // namespace shop

@@ -39,6 +39,15 @@ void encode_text(ByteSpan field, std::string_view value);
 // The field's bytes as they stand, trailing blanks included.
 std::string decode_text(ConstByteSpan field);
 
+// One byte as it stands (status letters, classes, flags).
+void encode_character(ByteSpan field, char value);
+char decode_character(ConstByteSpan field);
+
+// One decimal digit character: 0-9 are written as their digit, anything else as "0"; a digit
+// reads as its value, any other byte (a zero byte of a new record) as 0.
+void encode_digit(ByteSpan field, int digit);
+int decode_digit(ConstByteSpan field);
+
 // 2-byte integer; the value is rounded half-even first (see to_int16).
 void encode_int16(ByteSpan field, double value);
 std::int16_t decode_int16(ConstByteSpan field);
@@ -56,12 +65,11 @@ double decode_double(ConstByteSpan field);
 void encode_long(ByteSpan field, double value);
 std::int32_t decode_long(ConstByteSpan field);
 
-// Biased size: a length in inches stored as whole thousandths (0..65535, i.e. 0 to 65.535
-// inches) minus 32768 in a 2-byte integer. 65.535 -> 32767, 0 -> -32768. The thousandths are
-// rounded half-even, so 8.6 inches is 8600 however the double falls. err::kOverflow outside
-// 0..65535 thousandths. Decoding gives inches back.
-void encode_biased_size(ByteSpan field, double inches);
-double decode_biased_size(ConstByteSpan field);
+// Biased size: a sheet length in whole thousandths of an inch (0..65535, i.e. 0 to 65.535
+// inches) stored minus 32768 in a 2-byte integer: 65535 -> 32767, 0 -> -32768. err::kOverflow
+// outside 0..65535. Decoding gives the thousandths back.
+void encode_biased_thousandths(ByteSpan field, long thousandths);
+long decode_biased_thousandths(ConstByteSpan field);
 
 // Hundredths: value x 100 rounded half-even into a 2-byte integer (hours, final sizes,
 // difficulty). Decoding gives the value back (stored / 100).
@@ -71,6 +79,15 @@ double decode_hundredths(ConstByteSpan field);
 // Tenths: value x 10 rounded half-even into a 2-byte integer (absorbency).
 void encode_tenths(ByteSpan field, double value);
 double decode_tenths(ConstByteSpan field);
+
+// Hours: hours x 100 worked out in single precision, where the job programs hold their hours,
+// rounded half-even into a 2-byte integer: a typed 2.675 is exactly 267.5 there and goes to 268,
+// where the product in double (267.4999...) would go down to 267. Decoding gives stored / 100 in
+// single precision.
+void encode_hours(ByteSpan field, float hours);
+float decode_hours(ConstByteSpan field);
+// The whole hundredths that hours are stored as, before the range check.
+double hours_in_hundredths(float hours);
 
 // value x factor rounded half-even: the whole units a scaled field stores. Rounding, not
 // cutting, is what keeps 8.6 inches at 8600 thousandths although 8.6 x 1000 computes as

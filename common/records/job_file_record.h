@@ -10,17 +10,21 @@
 // single with the highest record number in use) and groups begin at record 2; in the estimate
 // work file there is no file header and part P occupies records 13P-12 to 13P.
 //
-// The fields below are views over the one record buffer of a RecordFile opened with
-// kJobFileRecordLength. A program sets only the fields it owns and writes the record back; every
-// other byte passes through as it was read. The bindery slots and multiples flags of records +3
-// and +4 and the miscellaneous lines of +6 are laid out in bindery_records.h; the hours record
-// +10 belongs to the actual-hours programs.
+// The fields below are typed fields (typed_field.h) over the one record buffer of a RecordFile
+// opened with kJobFileRecordLength; plain Fields mark areas that no program of the suite reads
+// value by value. A program sets only the fields it owns and writes the record back; every other
+// byte passes through as it was read. The bindery slots and multiples flags of records +3 and +4
+// and the miscellaneous lines of +6 are laid out in bindery_records.h, the hours record +10 in
+// hours_record.h. The records as structs, each with the one table its loads and saves use, are
+// in job_header_record.h, estimate_detail_records.h, bindery_part.h, job_order_records.h,
+// hours_record.h and costing_records.h; job_group.h gathers them.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "common/frame/program_id.h"
 #include "common/records/field.h"
+#include "common/records/typed_field.h"
 
 namespace shop {
 
@@ -94,60 +98,59 @@ constexpr std::int64_t work_file_part_record(int part, int offset) {
 // ---------------------------------------------------------------------------------------------
 // Record 1 of the job, quote and history files.
 namespace estimate_file_header {
-constexpr Field kRecordCount{0, 4};     // single: the highest record number in use, record 1 included
+constexpr SingleField kRecordCount{0};  // the highest record number in use, record 1 included
 constexpr Field kFurtherFields{4, 24};  // six 4-byte fields no program of the suite touches
 }  // namespace estimate_file_header
 
 // ---------------------------------------------------------------------------------------------
 // The header record (+0).
 //
-// Sizes: stock and press sheets are biased sizes (thousandths of an inch minus 32768; use
-// RecordFile::get_/set_biased_size), final sizes hundredths of an inch, the difficulty
-// hundredths (get_/set_hundredths or the plain integer). Sheets are given across the grain first.
+// Sizes: stock and press sheets are biased sizes (thousandths of an inch minus 32768), final
+// sizes hundredths of an inch, the difficulty hundredths. Sheets are given across the grain first.
 namespace job_header {
-constexpr Field kStatus{0, 1};                 // status letter, see job_status
-constexpr Field kCustomerCode{1, 9};           // text
-constexpr Field kCustomerName{10, 20};         // text
-constexpr Field kCustomerExtra{30, 2};         // kept with the customer code and name
-constexpr Field kJobNumber{32, 4};             // single, a whole number shared by a job's parts
-constexpr Field kQuoteNumber{36, 4};           // single
-constexpr Field kJobDate{40, 8};               // "MM/DD/YY", date of the quote or job
-constexpr Field kDueDate{48, 8};               // "MM/DD/YY"
-constexpr Field kCompletionDate{56, 8};        // "MM-DD-YY"
-constexpr Field kJobDescription{64, 25};       // this part's description of the job
-constexpr Field kFinalQuantity{89, 4};         // single: the quantity ordered
-constexpr Field kFinalSizeFirst{93, 2};        // integer, inches x 100
-constexpr Field kFinalSizeSecond{95, 2};       // integer, inches x 100
-constexpr Field kJobClass{97, 2};              // integer, 0 = class A ... 10 = class K
-constexpr Field kPages{99, 2};                 // integer
-constexpr Field kMultiples{101, 2};            // integer, at least 1
-constexpr Field kSignatures{103, 2};           // integer
-constexpr Field kPagesPerSignature{105, 2};    // integer
-constexpr Field kPaperGroup{107, 2};           // integer, see paper_group
-constexpr Field kPaperSubGroup{109, 2};        // integer 1-10
-constexpr Field kStockAcross{111, 2};          // biased size: stock sheet across the grain
-constexpr Field kStockWith{113, 2};            // biased size: stock sheet with the grain
-constexpr Field kStockHeight{115, 2};          // integer: inches of 1000 sheets, rounded
-constexpr Field kStockPrice{117, 4};           // single: price (or handling charge) per 1000 sheets
-constexpr Field kStockItemNumber{121, 4};      // single: inventory item number, 0 for groups 46, 47
-constexpr Field kStockDescription{125, 25};    // text
-constexpr Field kCuttingMethod{150, 1};        // "A", "B", "C" or blank, see cutting_method
-constexpr Field kNumberOut{151, 2};            // integer: press sheets cut from one stock sheet
-constexpr Field kNumberUp{153, 2};             // integer: pieces on one press sheet
-constexpr Field kPressAcross{155, 2};          // biased size: press sheet across the grain
-constexpr Field kPressWith{157, 2};            // biased size: press sheet with the grain
-constexpr Field kDifficulty{159, 2};           // integer: difficulty factor x 100, 100 = normal
-constexpr Field kFirstPress{161, 2};           // integer: press 1-10 (cost centre = press + 11)
-constexpr Field kSecondPress{163, 2};          // integer
-constexpr Field kEstimatedPrice{165, 8};       // double: from the calculation program
-constexpr Field kBilledPrice{173, 8};          // double: the job costing program's
-constexpr Field kReductionPercent{181, 2};     // integer: costs x (1 - value / 100)
-constexpr Field kUnread183{183, 8};            // read by no program of the suite
-constexpr Field kNumberOfParts{191, 2};        // integer 1-3, the same in every part header
-constexpr Field kInvoiceDescription{193, 25};  // text: first 25 characters of the invoice line one
-constexpr Field kPartNumber{218, 2};           // integer 1-3; in record 1 of the work file also
-                                               // the SelectionCode of the last hand-over
-constexpr Field kSelectionCode = kPartNumber;
+constexpr CharField kStatus{0};                   // status letter, see job_status
+constexpr TextField kCustomerCode{1, 9};
+constexpr TextField kCustomerName{10, 20};
+constexpr BytesField<2> kCustomerExtra{30};       // kept with the customer code and name
+constexpr SingleField kJobNumber{32};             // a whole number shared by a job's parts
+constexpr SingleField kQuoteNumber{36};
+constexpr TextField kJobDate{40, 8};              // "MM/DD/YY", date of the quote or job
+constexpr TextField kDueDate{48, 8};              // "MM/DD/YY"
+constexpr TextField kCompletionDate{56, 8};       // "MM-DD-YY"
+constexpr TextField kJobDescription{64, 25};      // this part's description of the job
+constexpr SingleField kFinalQuantity{89};         // the quantity ordered
+constexpr HundredthsField kFinalSizeFirst{93};    // inches
+constexpr HundredthsField kFinalSizeSecond{95};   // inches
+constexpr Int16Field kJobClass{97};               // 0 = class A ... 10 = class K
+constexpr Int16Field kPages{99};
+constexpr Int16Field kMultiples{101};             // at least 1
+constexpr Int16Field kSignatures{103};
+constexpr Int16Field kPagesPerSignature{105};
+constexpr Int16Field kPaperGroup{107};            // see paper_group
+constexpr Int16Field kPaperSubGroup{109};         // 1-10
+constexpr BiasedSizeField kStockAcross{111};      // stock sheet across the grain
+constexpr BiasedSizeField kStockWith{113};        // stock sheet with the grain
+constexpr Int16Field kStockHeight{115};           // inches of 1000 sheets, rounded
+constexpr SingleField kStockPrice{117};           // price (or handling charge) per 1000 sheets
+constexpr SingleField kStockItemNumber{121};      // inventory item number, 0 for groups 46, 47
+constexpr TextField kStockDescription{125, 25};
+constexpr CharField kCuttingMethod{150};          // "A", "B", "C" or blank, see cutting_method
+constexpr Int16Field kNumberOut{151};             // press sheets cut from one stock sheet
+constexpr Int16Field kNumberUp{153};              // pieces on one press sheet
+constexpr BiasedSizeField kPressAcross{155};      // press sheet across the grain
+constexpr BiasedSizeField kPressWith{157};        // press sheet with the grain
+constexpr HundredthsField kDifficulty{159};       // difficulty factor, 1.00 = normal
+constexpr Int16Field kFirstPress{161};            // press 1-10 (cost centre = press + 11)
+constexpr Int16Field kSecondPress{163};
+constexpr DoubleField kEstimatedPrice{165};       // from the calculation program
+constexpr DoubleField kBilledPrice{173};          // the job costing program's
+constexpr Int16Field kReductionPercent{181};      // costs x (1 - value / 100)
+constexpr BytesField<8> kUnread183{183};          // read by no program of the suite
+constexpr Int16Field kNumberOfParts{191};         // 1-3, the same in every part header
+constexpr TextField kInvoiceDescription{193, 25}; // first 25 characters of the invoice line one
+constexpr Int16Field kPartNumber{218};            // 1-3; in record 1 of the work file also the
+                                                  // SelectionCode of the last hand-over
+constexpr Int16Field kSelectionCode = kPartNumber;
 }  // namespace job_header
 
 // What the status byte holds.
@@ -183,35 +186,38 @@ bool status_included_by(ProgramId program, char status);
 // Record +1: estimate details of the preparation departments. Written by the estimate sections
 // programs outside the suite, apart from the absorbency.
 namespace preparation_record {
-constexpr Field kLeadIntegers{0, 6};       // three 2-byte integers (carried by the estimate menu)
-constexpr Field kLeadInteger1{0, 2};
-constexpr Field kLeadInteger2{2, 2};
-constexpr Field kLeadInteger3{4, 2};
-constexpr Field kBlocks{6, 180};           // five 36-byte blocks of three groups of six integers
-constexpr Field kFirstGroupOf12{186, 12};  // six 2-byte integers
+constexpr Field kLeadIntegers{0, 6};           // three 2-byte integers (carried by the estimate menu)
+constexpr Int16Field kLeadInteger1{0};
+constexpr Int16Field kLeadInteger2{2};
+constexpr Int16Field kLeadInteger3{4};
+constexpr Field kBlocks{6, 180};               // five 36-byte blocks of three groups of six integers
+constexpr Field kFirstGroupOf12{186, 12};      // six 2-byte integers
 constexpr Field kSecondGroupOf12{198, 12};
-constexpr Field kTrailIntegers{210, 6};    // three 2-byte integers
-constexpr Field kCharacter216{216, 1};
-constexpr Field kCharacter217{217, 1};
-constexpr Field kAbsorbency{218, 2};       // integer: the paper's absorbency x 10
+constexpr Field kTrailIntegers{210, 6};        // three 2-byte integers
+constexpr CharField kCharacter216{216};
+constexpr CharField kCharacter217{217};
+constexpr TenthsField kAbsorbency{218};        // the paper's absorbency
+
+constexpr std::size_t kBlockCount = 5;
+constexpr std::size_t kBlockWidth = 36;
 
 // Block b (1-5) of 36 bytes.
-constexpr Field block(int b) { return Field{6 + 36 * static_cast<std::size_t>(b - 1), 36}; }
+constexpr Field block(int b) { return Field{6 + kBlockWidth * static_cast<std::size_t>(b - 1), kBlockWidth}; }
 }  // namespace preparation_record
 
 // Record +2: estimate details continued.
 namespace preparation_more_record {
-constexpr Field kBlocks{0, 72};              // two further 36-byte blocks
-constexpr Field kGroupsOfFour{72, 16};       // two groups of four 2-byte integers
-constexpr Field kInteger88{88, 2};
-constexpr Field kCode90{90, 2};              // 2-character code
-constexpr Field kCode92{92, 2};              // 2-character code
-constexpr Field kInteger94{94, 2};
-constexpr Field kInteger96{96, 2};
+constexpr Field kBlocks{0, 72};                // two further 36-byte blocks
+constexpr Field kGroupsOfFour{72, 16};         // two groups of four 2-byte integers
+constexpr Int16Field kInteger88{88};
+constexpr TextField kCode90{90, 2};            // 2-character code
+constexpr TextField kCode92{92, 2};            // 2-character code
+constexpr Int16Field kInteger94{94};
+constexpr Int16Field kInteger96{96};
 constexpr Field kTenIntegers{98, 20};
 constexpr Field kTwoIntegers{118, 4};
-constexpr Field kDoubles{122, 96};           // twelve 8-byte fields
-constexpr Field kStockSizeNumber{218, 2};    // integer 1-8: the stock size chosen from "SIZES.EST"
+constexpr Field kDoubles{122, 96};             // twelve 8-byte fields, not read by the suite
+constexpr Int16Field kStockSizeNumber{218};    // 1-8: the stock size chosen from "SIZES.EST"
 
 // The 8-byte field d (1-12) of kDoubles.
 constexpr Field double_field(int d) { return Field{122 + 8 * static_cast<std::size_t>(d - 1), 8}; }
@@ -229,57 +235,50 @@ constexpr Field kOvertimePercentages{210, 8};
 namespace bindery_second_record {
 constexpr Field kSlots{0, 150};
 constexpr Field kMultiplesFlags{150, 50};
-constexpr Field kBlank200{200, 1};           // a blank
-constexpr Field kUnread201{201, 10};         // not used by the suite's thirteen
-constexpr Field kEstimatorInitials{211, 3};  // text, written by the estimate menu
-constexpr Field kSalesmanNumber{214, 2};     // integer
+constexpr CharField kBlank200{200};            // a blank
+constexpr Field kUnread201{201, 10};           // not used by the suite's thirteen
+constexpr TextField kEstimatorInitials{211, 3};  // written by the estimate menu
+constexpr Int16Field kSalesmanNumber{214};
 }  // namespace bindery_second_record
 
 // Record +5: the ordering customer and the purchase order.
 namespace ordering_customer_record {
-constexpr Field kLeadGroups{0, 48};          // four groups of six 2-byte integers
-constexpr Field kName{48, 25};
-constexpr Field kAddress{73, 25};
-constexpr Field kCityLine{98, 34};
-constexpr Field kFourthLine{132, 20};
+constexpr Field kLeadGroups{0, 48};            // four groups of six 2-byte integers
+constexpr TextField kName{48, 25};
+constexpr TextField kAddress{73, 25};
+constexpr TextField kCityLine{98, 34};
+constexpr TextField kFourthLine{132, 20};
 constexpr Field kBytes152{152, 8};
-constexpr Field kPurchaseOrder{160, 10};     // printed under "P.O.Nr." on slips and labels
+constexpr TextField kPurchaseOrder{160, 10};   // printed under "P.O.Nr." on slips and labels
 constexpr Field kBytes170{170, 6};
 constexpr Field kBytes176{176, 2};
 constexpr Field kBytes178{178, 10};
 
+constexpr std::size_t kLeadGroupCount = 4;
+constexpr std::size_t kLeadGroupWidth = 12;
+
 // Lead group g (1-4) of six 2-byte integers.
-constexpr Field lead_group(int g) { return Field{12 * static_cast<std::size_t>(g - 1), 12}; }
+constexpr Field lead_group(int g) { return Field{kLeadGroupWidth * static_cast<std::size_t>(g - 1), kLeadGroupWidth}; }
 }  // namespace ordering_customer_record
 
 // Record +7: the ship-to address.
 namespace ship_to_record {
-constexpr Field kName{9, 25};
-constexpr Field kAddress{34, 25};
-constexpr Field kCityLine{59, 34};
-constexpr Field kFourthLine{93, 20};
-constexpr Field kLabelText{173, 10};         // printed on box labels
+constexpr TextField kName{9, 25};
+constexpr TextField kAddress{34, 25};
+constexpr TextField kCityLine{59, 34};
+constexpr TextField kFourthLine{93, 20};
+constexpr TextField kLabelText{173, 10};       // printed on box labels
 }  // namespace ship_to_record
 
 // Record +8: the continuation of the invoice description. The full description is line one =
 // header kInvoiceDescription (25) + kLineOneTail (20), line two = kLineTwo (60).
 namespace invoice_continuation_record {
-constexpr Field kContinuation{0, 80};
-constexpr Field kLineOneTail{0, 20};
-constexpr Field kLineTwo{20, 60};
+constexpr TextField kContinuation{0, 80};
+constexpr TextField kLineOneTail{0, 20};
+constexpr TextField kLineTwo{20, 60};
 }  // namespace invoice_continuation_record
 
-// Records +11 and +12: the job costing's actual figures, 25 slots of two singles, then further
-// figures in bytes 200-219.
-namespace costing_record {
-constexpr int kSlotCount = 25;
-constexpr Field kSlots{0, 200};
-constexpr Field kFurtherFigures{200, 20};
-
-// The first and second single of slot s (1-25).
-constexpr Field slot_first(int s) { return Field{8 * static_cast<std::size_t>(s - 1), 4}; }
-constexpr Field slot_second(int s) { return Field{8 * static_cast<std::size_t>(s - 1) + 4, 4}; }
-}  // namespace costing_record
+// Records +10 to +12 are laid out in hours_record.h and costing_records.h.
 
 // ---------------------------------------------------------------------------------------------
 // Values of the header fields.

@@ -247,12 +247,6 @@ double RecordFile::get_double(Field f) const { return decode_double(bytes(f)); }
 void RecordFile::set_double(Field f, double value) { encode_double(bytes(f), value); }
 std::int32_t RecordFile::get_long(Field f) const { return decode_long(bytes(f)); }
 void RecordFile::set_long(Field f, double value) { encode_long(bytes(f), value); }
-double RecordFile::get_biased_size(Field f) const { return decode_biased_size(bytes(f)); }
-void RecordFile::set_biased_size(Field f, double inches) { encode_biased_size(bytes(f), inches); }
-double RecordFile::get_hundredths(Field f) const { return decode_hundredths(bytes(f)); }
-void RecordFile::set_hundredths(Field f, double value) { encode_hundredths(bytes(f), value); }
-double RecordFile::get_tenths(Field f) const { return decode_tenths(bytes(f)); }
-void RecordFile::set_tenths(Field f, double value) { encode_tenths(bytes(f), value); }
 
 void RecordFile::write_text(std::string_view text) {
   require_output("write");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/records/field.h"
+#include "common/records/typed_field.h"
 
 namespace shop {
 
@@ -72,7 +73,18 @@ class RecordFile {
   std::span<std::uint8_t> bytes(Field field);
   std::span<const std::uint8_t> bytes(Field field) const;
 
-  // Field access through the encoders of encoding.h.
+  // A typed field of the buffer, read and written through its own encoding (typed_field.h).
+  template <class Encoding>
+  typename TypedField<Encoding>::value_type get(const TypedField<Encoding>& field) const {
+    return Encoding::decode(bytes(field));
+  }
+  template <class Encoding>
+  void set(const TypedField<Encoding>& field, typename TypedField<Encoding>::input_type value) {
+    Encoding::encode(bytes(field), value);
+  }
+
+  // Field access through the encoders of encoding.h, for layouts without typed fields (a key
+  // file's record number, whose width its layout chooses).
   std::string get_text(Field field) const;
   void set_text(Field field, std::string_view value);
   std::int16_t get_int16(Field field) const;
@@ -83,12 +95,6 @@ class RecordFile {
   void set_double(Field field, double value);
   std::int32_t get_long(Field field) const;
   void set_long(Field field, double value);
-  double get_biased_size(Field field) const;
-  void set_biased_size(Field field, double inches);
-  double get_hundredths(Field field) const;
-  void set_hundredths(Field field, double value);
-  double get_tenths(Field field) const;
-  void set_tenths(Field field, double value);
 
   // Output files only: appends the text as it is, or the text and the line end CR LF.
   // err::kBadFileMode (54) on a record file.

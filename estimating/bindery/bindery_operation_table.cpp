@@ -17,12 +17,11 @@ BinderyOperation read_bindery_operation(RecordFile& table, int operation) {
   namespace r = bindery_operation_record;
   table.read(bindery_operation_record_number(operation));
   BinderyOperation op;
-  op.name = table.get_text(r::kName);
-  op.options = {table.get_text(r::kOptionA), table.get_text(r::kOptionB),
-                table.get_text(r::kOptionC)};
-  op.unit = table.get_text(r::kUnitName);
-  op.type = table.get_int16(r::kOperationType);
-  op.all_options = table.get_int16(r::kAllOptions) != 0;
+  op.name = table.get(r::kName);
+  op.options = {table.get(r::kOptionA), table.get(r::kOptionB), table.get(r::kOptionC)};
+  op.unit = table.get(r::kUnitName);
+  op.type = table.get(r::kOperationType);
+  op.all_options = table.get(r::kAllOptions) != 0;
   return op;
 }
 
@@ -30,7 +29,7 @@ std::array<std::string, kBinderyOperationCount> read_bindery_operation_names(Rec
   std::array<std::string, kBinderyOperationCount> names;
   for (int n = 1; n <= kBinderyOperationCount; ++n) {
     table.read(bindery_operation_record_number(n));
-    names[static_cast<std::size_t>(n - 1)] = table.get_text(bindery_operation_record::kName);
+    names[static_cast<std::size_t>(n - 1)] = table.get(bindery_operation_record::kName);
   }
   return names;
 }

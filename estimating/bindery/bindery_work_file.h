@@ -2,21 +2,22 @@
 // The bindery program's reads and writes of the estimate work file ("PASSB.EST", 220-byte
 // JobFileRecords, part P in records 13P-12 to 13P): the header fields it shows, the part's
 // bindery, overtime, multiples and miscellaneous records. (Record 1 at a hand-over is written
-// by the estimating library's work-file routines.)
+// by the estimating library's work-file routines.) The records go through the binding tables
+// of common/records (job_header_record.h, bindery_part.h).
 //
 // Every write reads the record first and sets only the bindery program's bytes, so the fields of
 // the other estimate programs pass through unchanged.
-//
-// (The part's load and save belong with the estimate work file routines of the estimating
-// library; they are kept here until that library offers them, and can be folded into it then.)
 #include <string>
 
+#include "common/records/bindery_part.h"
 #include "common/records/record_file.h"
-#include "estimating/bindery/bindery_part.h"
 
 namespace shop::bindery {
 
-// The header fields of a part that the bindery program uses.
+// The options of a bindery operation: A, B and C.
+constexpr int kOptionCount = kBinderyOptionCount;
+
+// The header fields of a part that the bindery program uses, in inches.
 struct PartHeader {
   std::string description;        // bytes 64-88, the part's job description
   double final_quantity = 0;      // 89-92

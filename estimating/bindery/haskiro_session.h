@@ -12,7 +12,6 @@
 
 #include "common/records/record_file.h"
 #include "estimating/bindery/bindery_operation_table.h"
-#include "estimating/bindery/bindery_part.h"
 #include "estimating/bindery/bindery_work_file.h"
 #include "estimating/selection_code.h"
 

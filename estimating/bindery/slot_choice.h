@@ -2,7 +2,7 @@
 // Which of a part's 12 bindery slots an operation goes into, and when a slot is free again.
 #include <optional>
 
-#include "estimating/bindery/bindery_part.h"
+#include "common/records/bindery_part.h"
 
 namespace shop::bindery {
 

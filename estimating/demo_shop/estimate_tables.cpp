@@ -29,7 +29,7 @@ void write_job_classes(const std::string& dir) {
   file.write(1);
   for (std::size_t i = 0; i < kJobClasses.size(); ++i) {
     std::fill(file.buffer().begin(), file.buffer().end(), ' ');
-    file.set_text(job_class_record::kName, kJobClasses[i]);
+    file.set(job_class_record::kName, kJobClasses[i]);
     file.write(job_class_record_number(static_cast<int>(i)));
   }
   file.close();
@@ -103,20 +103,20 @@ void write_paper_groups(const std::string& dir) {
   for (int g = 1; g <= shop::paper_group::kLastTableGroup; ++g) {
     std::fill(file.buffer().begin(), file.buffer().end(), ' ');
     for (int s = 1; s <= kSubGroupCount; ++s) {
-      file.set_int16(paper_group_record::difficulty(s), 0);
-      file.set_int16(paper_group_record::height(s), 0);
-      file.set_int16(paper_group_record::absorbency(s), 0);
+      file.set(paper_group_record::difficulty(s).stored(), 0);
+      file.set(paper_group_record::height(s).stored(), 0);
+      file.set(paper_group_record::absorbency(s).stored(), 0);
     }
     for (const DemoGroup& group : kPaperGroups) {
       if (group.number != g) continue;
-      file.set_text(paper_group_record::kName, group.name);
+      file.set(paper_group_record::kName, group.name);
       for (std::size_t i = 0; i < group.sub_groups.size(); ++i) {
         const int s = static_cast<int>(i) + 1;
         const DemoSubGroup& sub = group.sub_groups[i];
-        file.set_text(paper_group_record::sub_group_name(s), sub.name);
-        file.set_int16(paper_group_record::difficulty(s), sub.difficulty);
-        file.set_int16(paper_group_record::height(s), sub.height_tenths);
-        file.set_int16(paper_group_record::absorbency(s), sub.absorbency);
+        file.set(paper_group_record::sub_group_name(s), sub.name);
+        file.set(paper_group_record::difficulty(s).stored(), sub.difficulty);
+        file.set(paper_group_record::height(s).stored(), sub.height_tenths);
+        file.set(paper_group_record::absorbency(s).stored(), sub.absorbency);
       }
     }
     file.write(paper_group_record_number(g));
@@ -133,20 +133,20 @@ void write_stock_sizes(const std::string& dir) {
     for (int s = 1; s <= kSubGroupCount; ++s) {
       std::fill(file.buffer().begin(), file.buffer().end(), ' ');
       for (int k = 1; k <= kStockSizeCount; ++k) {
-        file.set_biased_size(stock_size_record::across(k), 0);
-        file.set_biased_size(stock_size_record::with(k), 0);
-        file.set_single(stock_size_record::price(k), 0);
-        file.set_single(stock_size_record::item_number(k), 0);
+        file.set(stock_size_record::across(k), 0);
+        file.set(stock_size_record::with(k), 0);
+        file.set(stock_size_record::price(k), 0);
+        file.set(stock_size_record::item_number(k), 0);
       }
       for (const DemoGroup& group : kPaperGroups) {
         if (group.number != g || s > static_cast<int>(group.sub_groups.size())) continue;
         const std::vector<DemoSize>& sizes = group.sub_groups[s - 1].sizes;
         for (std::size_t i = 0; i < sizes.size(); ++i) {
           const int k = static_cast<int>(i) + 1;
-          file.set_biased_size(stock_size_record::across(k), sizes[i].across);
-          file.set_biased_size(stock_size_record::with(k), sizes[i].with);
-          file.set_single(stock_size_record::price(k), sizes[i].price);
-          file.set_single(stock_size_record::item_number(k), sizes[i].item_number);
+          file.set(stock_size_record::across(k), shop::thousandths_of_inches(sizes[i].across));
+          file.set(stock_size_record::with(k), shop::thousandths_of_inches(sizes[i].with));
+          file.set(stock_size_record::price(k), sizes[i].price);
+          file.set(stock_size_record::item_number(k), sizes[i].item_number);
         }
       }
       file.write(stock_size_record_number(g, s));
@@ -193,21 +193,21 @@ void write_bindery_operations(const std::string& dir) {
   file.write(1);
   for (int n = 1; n <= 24; ++n) {
     std::fill(file.buffer().begin(), file.buffer().end(), ' ');
-    file.set_int16(bindery_record::kOperationType, 0);
-    file.set_single(bindery_record::kFigure155, 0);
-    file.set_single(bindery_record::kFigure159, 0);
-    file.set_int16(bindery_record::kAllOptions, 0);
+    file.set(bindery_record::kOperationType, 0);
+    file.set(bindery_record::kFigure155, 0);
+    file.set(bindery_record::kFigure159, 0);
+    file.set(bindery_record::kAllOptions, 0);
     for (const DemoOperation& op : kBinderyOperations) {
       if (op.number != n) continue;
-      file.set_text(bindery_record::kName, op.name);
-      file.set_text(bindery_record::kOptionA, op.options[0]);
-      file.set_text(bindery_record::kOptionB, op.options[1]);
-      file.set_text(bindery_record::kOptionC, op.options[2]);
-      file.set_text(bindery_record::kUnitName, op.unit);
-      file.set_int16(bindery_record::kOperationType, op.type);
-      file.set_single(bindery_record::kFigure155, op.rate);
-      file.set_single(bindery_record::kFigure159, op.make_ready);
-      file.set_int16(bindery_record::kAllOptions, op.all_options);
+      file.set(bindery_record::kName, op.name);
+      file.set(bindery_record::kOptionA, op.options[0]);
+      file.set(bindery_record::kOptionB, op.options[1]);
+      file.set(bindery_record::kOptionC, op.options[2]);
+      file.set(bindery_record::kUnitName, op.unit);
+      file.set(bindery_record::kOperationType, op.type);
+      file.set(bindery_record::kFigure155, op.rate);
+      file.set(bindery_record::kFigure159, op.make_ready);
+      file.set(bindery_record::kAllOptions, op.all_options);
     }
     file.write(n + 1);
   }

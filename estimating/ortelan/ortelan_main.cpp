@@ -41,7 +41,7 @@ Next start_up(Session& s) {
   open_work_file(s.work_file);
   s.load_part(1);
 
-  const OrtelanStart start = ortelan_start(s.part.part_code);
+  const OrtelanStart start = ortelan_start(s.part.part_number);
   s.current_choice = start.current_choice;
   switch (start.screen) {
     case OrtelanScreen::kJobDescription: return Next::kJobDescription;

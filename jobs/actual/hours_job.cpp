@@ -1,6 +1,7 @@
 #include "jobs/actual/hours_job.h"
 
-#include "common/records/job_file_record.h"
+#include "common/records/job_header_record.h"
+#include "common/records/record_table_io.h"
 
 namespace shop {
 
@@ -21,15 +22,18 @@ const std::string& slot_name(int slot, const HoursJob& job, const CostCenterName
 HoursJob load_job_for_hours(RecordFile& job_file, std::int64_t header_record) {
   HoursJob job;
   job.header_record = header_record;
-  job_file.read(header_record);
-  job.customer_name = job_file.get_text(job_header::kCustomerName);
-  job.customer_code = job_file.get_text(job_header::kCustomerCode);
-  job.job_number = job_file.get_single(job_header::kJobNumber);
-  job.due_date = job_file.get_text(job_header::kDueDate);
-  job.description = job_file.get_text(job_header::kJobDescription);
+  JobHeaderRecord header;
+  load_record(job_file, header_record, kJobHeaderTable, header);
+  job.customer_name = header.customer_name;
+  job.customer_code = header.customer_code;
+  job.job_number = static_cast<float>(header.job_number);
+  job.due_date = header.due_date;
+  job.description = header.job_description;
   job.cost_centers = read_part_cost_centers(job_file, header_record);
-  job_file.read(group_record_number(header_record, hours_record::kRecordOffset));
-  set_stored_hours(job.hours, decode_hours_record(job_file.buffer()));
+  HoursSlots slots;
+  load_record(job_file, group_record_number(header_record, hours_record::kRecordOffset),
+              kHoursSlotsTable, slots);
+  set_stored_hours(job.hours, slots);
   return job;
 }
 

@@ -7,7 +7,7 @@
 
 #include "common/records/record_file.h"
 #include "jobs/cost_centers/cost_center_names.h"
-#include "jobs/hours/cost_center_hours_record.h"
+#include "common/records/hours_record.h"
 #include "jobs/hours/part_cost_centers.h"
 
 namespace shop {

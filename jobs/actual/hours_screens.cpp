@@ -12,7 +12,7 @@
 #include "jobs/actual/actual_steps.h"
 #include "jobs/actual/job_heading.h"
 #include "jobs/entry/leading_number.h"
-#include "jobs/hours/cost_center_hours_record.h"
+#include "common/records/hours_record.h"
 
 namespace shop {
 

@@ -5,6 +5,7 @@
 
 #include "common/error/shop_error.h"
 #include "common/records/job_file_record.h"
+#include "common/records/record_table_io.h"
 #include "jobs/actual/actual_steps.h"
 
 namespace shop {
@@ -17,10 +18,10 @@ std::int64_t hours_record_number(std::int64_t header_record) {
 
 void write_completed_status(RecordFile& job_file, std::int64_t header_record) {
   job_file.read(header_record);
-  const char status = job_file.get_text(job_header::kStatus)[0];
+  const char status = job_file.get(job_header::kStatus);
   const char completed = completed_status(status);
   if (completed == status) return;
-  job_file.set_text(job_header::kStatus, std::string(1, completed));
+  job_file.set(job_header::kStatus, completed);
   job_file.write(header_record);
 }
 
@@ -32,16 +33,15 @@ char completed_status(char status) {
 
 void save_job_hours(RecordFile& job_file, const HoursJob& job) {
   set_step(actual_step::kSaveHours);
-  const std::int64_t record = hours_record_number(job.header_record);
-  job_file.read(record);
-  encode_hours_record(stored_hours(job.hours), job_file.buffer());
-  job_file.write(record);
+  save_record(job_file, hours_record_number(job.header_record), kHoursSlotsTable,
+              stored_hours(job.hours));
 }
 
 void complete_job_as_estimated(RecordFile& job_file, HoursJob& job) {
   set_step(actual_step::kCompleteAsEstimated);
-  job_file.read(hours_record_number(job.header_record));
-  set_stored_hours(job.hours, decode_hours_record(job_file.buffer()));
+  HoursSlots slots;
+  load_record(job_file, hours_record_number(job.header_record), kHoursSlotsTable, slots);
+  set_stored_hours(job.hours, slots);
   for (int s : hours_record::kStoredSlots) {
     HoursTableSlot& slot = job.hours[s];
     const float estimated_straight = std::fabs(slot.stored.estimated_straight);
@@ -63,9 +63,9 @@ void complete_job_as_entered(RecordFile& job_file, std::int64_t header_record) {
   const std::int64_t record = hours_record_number(header_record);
   job_file.read(record);
   for (int s : hours_record::kStoredSlots) {
-    const Field field = hours_record::value_field(s, hours_record::Value::kEstimatedStraight);
-    const int stored = job_file.get_int16(field);
-    job_file.set_int16(field, -std::abs(stored));
+    const Int16Field stored =
+        hours_record::value_field(s, hours_record::Value::kEstimatedStraight).stored();
+    job_file.set(stored, -std::abs(job_file.get(stored)));
   }
   job_file.write(record);
   write_completed_status(job_file, header_record);

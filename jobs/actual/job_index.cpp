@@ -16,9 +16,8 @@ std::vector<JobIndexEntry> build_job_index(RecordFile& job_file) {
   const std::int64_t last = std::min(job_file.header_count(), job_file.record_count_from_length());
   for (std::int64_t r = kFirstGroupRecord; r <= last; r += kJobGroupSize) {
     job_file.read(r);
-    const std::string status = job_file.get_text(job_header::kStatus);
-    if (!status_included_by(ProgramId::kActual, status[0])) continue;
-    index.push_back({std::floor(job_file.get_single(job_header::kJobNumber)), r});
+    if (!status_included_by(ProgramId::kActual, job_file.get(job_header::kStatus))) continue;
+    index.push_back({std::floor(job_file.get(job_header::kJobNumber)), r});
   }
   return index;
 }

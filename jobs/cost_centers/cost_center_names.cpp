@@ -12,12 +12,12 @@ const std::string kNoName;
 
 // Reads `count` names from records 2 to count + 1 of a table into entries first_entry on.
 void read_table_names(CostCenterNames& names, std::string_view full_name, std::size_t record_length,
-                      Field name_field, int count, int first_entry, OpenKind table_open) {
+                      TextField name_field, int count, int first_entry, OpenKind table_open) {
   RecordFile table;
   table.open(full_name, record_length, table_open);
   for (int item = 1; item <= count; ++item) {
     table.read(cost_center_tables::record_of(item));
-    names.set(first_entry + item - 1, table.get_text(name_field));
+    names.set(first_entry + item - 1, table.get(name_field));
   }
   table.close();
 }

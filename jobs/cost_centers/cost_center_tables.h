@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/records/bindery_operation_record.h"
-#include "common/records/field.h"
+#include "common/records/typed_field.h"
 
 namespace shop::cost_center_tables {
 
@@ -13,23 +13,23 @@ namespace shop::cost_center_tables {
 // report.
 constexpr std::string_view kCameraFile = "CAMERA.EST";
 constexpr std::size_t kCameraRecordLength = 300;
-constexpr Field kCameraName{0, 15};
+constexpr TextField kCameraName{0, 15};
 
 // "PRESS.EST": presses 1-10 in records 2-11.
 constexpr std::string_view kPressFile = "PRESS.EST";
 constexpr std::size_t kPressRecordLength = 150;
-constexpr Field kPressName{0, 20};
+constexpr TextField kPressName{0, 20};
 
 // "BINDERY.EST": bindery operations 1-24 in records 2-25 (the estimate's operation table).
 constexpr std::string_view kBinderyFile = kBinderyTableName;
 constexpr std::size_t kBinderyRecordLength = bindery_operation_record::kLength;
-constexpr Field kBinderyOperationName = bindery_operation_record::kName;
+constexpr TextField kBinderyOperationName = bindery_operation_record::kName;
 
 // "BORD.EST", FinishingOrderRecord: record j + 1 holds the position (1-24) of bindery operation
 // j in the shop's finishing order as a single; byte 4 is not used. 0 = no position.
 constexpr std::string_view kFinishingOrderFile = "BORD.EST";
 constexpr std::size_t kFinishingOrderRecordLength = 5;
-constexpr Field kFinishingPosition{0, 4};
+constexpr SingleField kFinishingPosition{0};
 
 // The record that holds item n (camera, press or operation number) of a table.
 constexpr long record_of(int item) { return item + 1; }

@@ -12,7 +12,7 @@ namespace {
 void read_positions(RecordFile& file, FinishingOrder& order) {
   for (int j = 1; j <= FinishingOrder::kOperations; ++j) {
     file.read(cost_center_tables::record_of(j));
-    order.set_position(j, file.get_single(cost_center_tables::kFinishingPosition));
+    order.set_position(j, file.get(cost_center_tables::kFinishingPosition));
   }
 }
 

@@ -11,7 +11,8 @@
 namespace {
 
 namespace tables = shop::cost_center_tables;
-using shop::Field;
+using shop::HundredthsField;
+using shop::TextField;
 using shop::OpenKind;
 using shop::RecordFile;
 
@@ -39,16 +40,16 @@ void write_camera_sizes(RecordFile& file, std::size_t item) {
   if (item != 1) return;
   const std::vector<CameraSizeGroup>& groups = kVerticalCameraSizes;
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    file.set_text(Field{47 + 15 * g, 15}, groups[g].name);
+    file.set(TextField{47 + 15 * g, 15}, groups[g].name);
     for (std::size_t s = 0; s < groups[g].sizes.size(); ++s) {
-      file.set_hundredths(Field{92 + 60 * g + 2 * s, 2}, groups[g].sizes[s].first);
-      file.set_hundredths(Field{104 + 60 * g + 2 * s, 2}, groups[g].sizes[s].second);
+      file.set(HundredthsField{92 + 60 * g + 2 * s}, groups[g].sizes[s].first);
+      file.set(HundredthsField{104 + 60 * g + 2 * s}, groups[g].sizes[s].second);
     }
   }
 }
 
 // Writes names[i] as item i + 1 in record i + 2; `more` fills further fields of an item.
-void write_named_table(const std::string& full_name, std::size_t record_length, Field name_field,
+void write_named_table(const std::string& full_name, std::size_t record_length, TextField name_field,
                        const std::vector<std::string>& names,
                        void (*more)(RecordFile&, std::size_t item) = nullptr) {
   RecordFile file;
@@ -56,7 +57,7 @@ void write_named_table(const std::string& full_name, std::size_t record_length, 
   file.write(1);  // record 1 is never read
   for (std::size_t i = 0; i < names.size(); ++i) {
     std::fill(file.buffer().begin(), file.buffer().end(), 0);
-    file.set_text(name_field, names[i]);
+    file.set(name_field, names[i]);
     if (more) more(file, i + 1);
     file.write(tables::record_of(static_cast<int>(i + 1)));
   }
@@ -76,7 +77,7 @@ void write_finishing_order(const std::string& dir) {
   file.write(1);
   for (std::size_t j = 0; j < kFinishingPositions.size(); ++j) {
     std::fill(file.buffer().begin(), file.buffer().end(), 0);
-    file.set_single(tables::kFinishingPosition, kFinishingPositions[j]);
+    file.set(tables::kFinishingPosition, kFinishingPositions[j]);
     file.write(tables::record_of(static_cast<int>(j + 1)));
   }
   file.close();

@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "common/records/bindery_records.h"
-#include "common/records/job_file_record.h"
+#include "common/records/job_group.h"
 #include "common/records/record_file.h"
-#include "jobs/hours/cost_center_hours_record.h"
 #include "standins/demo_shop/demo_shop.h"
 
 namespace {
 
-using shop::Field;
 using shop::OpenKind;
 using shop::RecordFile;
 
@@ -101,101 +98,77 @@ const std::vector<DemoPart> kParts = {
      {{1, -1, 0, 1, 0}, {12, -1.5f, 0, 1.5f, 0}, {14, -0.5f, 0, 0.5f, 0}}},
 };
 
-void zero(RecordFile& file) { std::fill(file.buffer().begin(), file.buffer().end(), 0); }
+// The records the job ticket program fills for a demo job; the others stay zero bytes.
+constexpr auto kDemoRecords = [] {
+  using namespace shop;
+  namespace g = group_record;
+  return group_table<JobGroup>(
+      member_record(g::kHeader, &JobGroup::header, kJobHeaderTable),
+      member_record(g::kBinderyFirst, &JobGroup::bindery, kBinderySlotsTable),
+      member_record(g::kBinderySecond, &JobGroup::bindery, kBinderyFlagsTable),
+      member_record(g::kBinderySecond, &JobGroup::staff, kPartStaffTable),
+      member_record(g::kOrderingCustomer, &JobGroup::ordering_customer, kOrderingCustomerTable),
+      member_record(g::kShipTo, &JobGroup::ship_to, kShipToTable),
+      member_record(g::kInvoiceContinuation, &JobGroup::invoice_continuation,
+                    kInvoiceContinuationTable),
+      member_record(g::kHours, &JobGroup::hours, kCostCenterHoursTable));
+}();
 
-void write_header(RecordFile& file, std::int64_t record, const DemoPart& part) {
-  namespace h = shop::job_header;
-  zero(file);
-  file.set_text(h::kStatus, std::string(1, part.status));
-  file.set_text(h::kCustomerCode, part.customer->code);
-  file.set_text(h::kCustomerName, part.customer->name);
-  file.set_text(h::kCustomerExtra, "  ");
-  file.set_single(h::kJobNumber, part.job_number);
-  file.set_single(h::kQuoteNumber, part.quote_number);
-  file.set_text(h::kJobDate, part.job_date);
-  file.set_text(h::kDueDate, part.due_date);
-  file.set_text(h::kCompletionDate, part.status == 'C' ? "11-21-26" : "");
-  file.set_text(h::kJobDescription, part.description);
-  file.set_single(h::kFinalQuantity, part.quantity);
-  file.set_hundredths(h::kFinalSizeFirst, part.width);
-  file.set_hundredths(h::kFinalSizeSecond, part.height);
-  file.set_int16(h::kPages, part.pages);
-  file.set_int16(h::kMultiples, 1);
-  file.set_int16(h::kPaperGroup, 1);
-  file.set_int16(h::kPaperSubGroup, 1);
-  file.set_biased_size(h::kStockAcross, 23);
-  file.set_biased_size(h::kStockWith, 35);
-  file.set_text(h::kStockDescription, "");
-  file.set_text(h::kCuttingMethod, "A");
-  file.set_biased_size(h::kPressAcross, 11.5);
-  file.set_biased_size(h::kPressWith, 17.5);
-  file.set_int16(h::kDifficulty, 100);
-  file.set_int16(h::kFirstPress, part.first_press);
-  file.set_int16(h::kSecondPress, part.second_press);
-  file.set_int16(h::kNumberOfParts, part.number_of_parts);
-  file.set_text(h::kInvoiceDescription, part.invoice);
-  file.set_int16(h::kPartNumber, part.part_number);
-  file.write(record);
+shop::JobHeaderRecord demo_header(const DemoPart& part) {
+  shop::JobHeaderRecord h;
+  h.status = part.status;
+  h.customer_code = part.customer->code;
+  h.customer_name = part.customer->name;
+  h.job_number = part.job_number;
+  h.quote_number = part.quote_number;
+  h.job_date = part.job_date;
+  h.due_date = part.due_date;
+  h.completion_date = part.status == 'C' ? "11-21-26" : "";
+  h.job_description = part.description;
+  h.final_quantity = part.quantity;
+  h.final_size_first = static_cast<int>(shop::scale_and_round(part.width, 100));
+  h.final_size_second = static_cast<int>(shop::scale_and_round(part.height, 100));
+  h.pages = part.pages;
+  h.multiples = 1;
+  h.paper_group = 1;
+  h.paper_sub_group = 1;
+  h.stock = {23000, 35000};
+  h.cutting_method = 'A';
+  h.press = {11500, 17500};
+  h.difficulty = 100;
+  h.first_press = part.first_press;
+  h.second_press = part.second_press;
+  h.number_of_parts = part.number_of_parts;
+  h.invoice_description = part.invoice;
+  h.part_number = part.part_number;
+  return h;
 }
 
-void write_bindery_records(RecordFile& file, std::int64_t header, const DemoPart& part) {
+shop::JobGroup demo_group(const DemoPart& part) {
   using namespace shop;
-  for (int offset : {group_record::kBinderyFirst, group_record::kBinderySecond}) {
-    zero(file);
-    for (std::size_t i = 0; i < part.bindery.size(); ++i) {
-      const int s = static_cast<int>(i + 1);
-      const BinderySlotPlace place = bindery_slot_place(s);
-      if (place.record_offset != offset) continue;
-      const DemoBinderySlot& slot = part.bindery[i];
-      if (slot.operation == 0) continue;
-      file.set_int16(field_within(place.entry, bindery_slot_entry::kCountA), slot.count);
-      file.set_int16(field_within(place.entry, bindery_slot_entry::kDifficulty), 100);
-      file.set_single(field_within(place.entry, bindery_slot_entry::kQuantityA), slot.quantity);
-      file.set_int16(field_within(place.entry, bindery_slot_entry::kSpoilage), 3);
-      file.set_int16(field_within(place.entry, bindery_slot_entry::kOperationNumber), slot.operation);
-    }
-    if (offset == group_record::kBinderyFirst) {
-      for (int i = 1; i <= bindery_slots_record::kOvertimePercentageCount; ++i) {
-        file.set_int16(bindery_slots_record::overtime_percentage(i), 50);
-      }
-    } else {
-      file.set_text(bindery_flags_record::kFlagsWithBlank, std::string(50, multiples_flags::kClear) + " ");
-      file.set_text(bindery_second_record::kEstimatorInitials, "JRM");
-      file.set_int16(bindery_second_record::kSalesmanNumber, 1);
-    }
-    file.write(group_record_number(header, offset));
+  JobGroup group;
+  group.header = demo_header(part);
+  for (std::size_t i = 0; i < part.bindery.size(); ++i) {
+    const DemoBinderySlot& demo = part.bindery[i];
+    if (demo.operation == 0) continue;
+    BinderySlot& slot = group.bindery.slots[i];
+    slot.operation = demo.operation;
+    slot.counts[0] = demo.count;
+    slot.quantities[0] = demo.quantity;
+    slot.difficulty = 1;
+    slot.spoilage = 3;
   }
-}
-
-void write_customer_records(RecordFile& file, std::int64_t header, const DemoPart& part) {
-  using namespace shop;
-  zero(file);
-  file.set_text(ordering_customer_record::kName, part.customer->name);
-  file.set_text(ordering_customer_record::kAddress, part.customer->address);
-  file.set_text(ordering_customer_record::kCityLine, part.customer->city);
-  file.set_text(ordering_customer_record::kFourthLine, "");
-  file.set_text(ordering_customer_record::kPurchaseOrder, part.purchase_order);
-  file.write(group_record_number(header, group_record::kOrderingCustomer));
-  zero(file);
-  file.set_text(ship_to_record::kName, part.customer->name);
-  file.set_text(ship_to_record::kAddress, part.customer->address);
-  file.set_text(ship_to_record::kCityLine, part.customer->city);
-  file.set_text(ship_to_record::kFourthLine, "");
-  file.set_text(ship_to_record::kLabelText, "");
-  file.write(group_record_number(header, group_record::kShipTo));
-  zero(file);
-  file.set_text(invoice_continuation_record::kContinuation, "");
-  file.write(group_record_number(header, group_record::kInvoiceContinuation));
-}
-
-void write_hours_record(RecordFile& file, std::int64_t header, const DemoPart& part) {
-  shop::HoursSlots slots{};
+  group.bindery.overtime.fill(50);
+  group.staff = {"JRM", 1};
+  const AddressBlock address{part.customer->name, part.customer->address, part.customer->city, ""};
+  group.ordering_customer.customer = address;
+  group.ordering_customer.purchase_order = part.purchase_order;
+  group.ship_to.ship_to = address;
   for (const DemoHours& h : part.hours) {
-    slots[h.slot] = {h.estimated_straight, h.estimated_overtime, h.to_date_straight, h.to_date_overtime};
+    group.hours.slots[h.slot] = {h.estimated_straight, h.estimated_overtime, h.to_date_straight,
+                                 h.to_date_overtime};
   }
-  zero(file);
-  shop::encode_hours_record(slots, file.buffer());
-  file.write(shop::group_record_number(header, shop::hours_record::kRecordOffset));
+  return group;
 }
 
 void write_job_file(const std::string& dir) {
@@ -205,17 +178,17 @@ void write_job_file(const std::string& dir) {
   // Every record of every group first, zero bytes, so that the groups are whole.
   const auto groups = static_cast<std::int64_t>(kParts.size());
   const std::int64_t last_record = group_first_record(groups, kJobGroupSize) + kJobGroupSize - 1;
-  zero(file);
+  std::fill(file.buffer().begin(), file.buffer().end(), 0);
   for (std::int64_t r = 1; r <= last_record; ++r) file.write(r);
-  file.set_single(estimate_file_header::kRecordCount, static_cast<double>(last_record));
+  file.set(estimate_file_header::kRecordCount, static_cast<double>(last_record));
   file.write(1);
   for (std::int64_t g = 1; g <= groups; ++g) {
-    const DemoPart& part = kParts[g - 1];
     const std::int64_t header = group_first_record(g, kJobGroupSize);
-    write_header(file, header, part);
-    write_bindery_records(file, header, part);
-    write_customer_records(file, header, part);
-    write_hours_record(file, header, part);
+    kDemoRecords.save(file, header, demo_group(kParts[g - 1]));
+    // Kept with the customer code and name by the job ticket program.
+    file.read(header);
+    file.set(job_header::kCustomerExtra, {' ', ' '});
+    file.write(header);
   }
   file.close();
 }

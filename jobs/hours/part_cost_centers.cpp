@@ -1,26 +1,22 @@
 #include "jobs/hours/part_cost_centers.h"
 
-#include "common/records/bindery_records.h"
-#include "common/records/job_file_record.h"
+#include "common/records/bindery_part.h"
+#include "common/records/hours_record.h"
+#include "common/records/job_header_record.h"
+#include "common/records/record_table_io.h"
 #include "jobs/cost_centers/cost_center_numbering.h"
-#include "jobs/hours/cost_center_hours_record.h"
 
 namespace shop {
 
 PartCostCenters read_part_cost_centers(RecordFile& job_file, std::int64_t header_record) {
   PartCostCenters part;
-  job_file.read(header_record);
-  part.first_press = job_file.get_int16(job_header::kFirstPress);
-  part.second_press = job_file.get_int16(job_header::kSecondPress);
-  int record_read = -1;
-  for (int s = 1; s <= kBinderySlotCount; ++s) {
-    const BinderySlotPlace place = bindery_slot_place(s);
-    if (place.record_offset != record_read) {
-      job_file.read(group_record_number(header_record, place.record_offset));
-      record_read = place.record_offset;
-    }
-    part.operation[s] = job_file.get_int16(field_within(place.entry, bindery_slot_entry::kOperationNumber));
-  }
+  JobHeaderRecord header;
+  load_record(job_file, header_record, kJobHeaderTable, header);
+  part.first_press = header.first_press;
+  part.second_press = header.second_press;
+  BinderyPart bindery;
+  kBinderyPartRecords.load(job_file, header_record, bindery);
+  for (int s = 1; s <= kBinderySlotCount; ++s) part.operation[s] = bindery.slot(s).operation;
   return part;
 }
 

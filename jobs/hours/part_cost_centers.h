@@ -23,8 +23,8 @@ struct PartCostCenters {
 };
 
 // Reads the press numbers from the header record and the operation numbers (bytes 28-29 of
-// each bindery slot) from records +3 and +4 of the group whose header record is
-// header_record. The file's buffer is left holding record +4.
+// each bindery slot) from records +3 and +4 of the group whose header record is header_record
+// (with the rest of the part's bindery records, bindery_part.h).
 PartCostCenters read_part_cost_centers(RecordFile& job_file, std::int64_t header_record);
 
 // The cost centre slot s counts for this part: slots 1-11 themselves; 12 and 13 press + 11;

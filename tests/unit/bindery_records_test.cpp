@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/error/shop_error.h"
-#include "estimating/bindery/bindery_part.h"
+#include "common/records/bindery_part.h"
 #include "estimating/bindery/bindery_work_file.h"
 #include "tests/unit/bindery_test_files.h"
 #include "tests/unit/records_temp_dir.h"
@@ -44,7 +44,7 @@ BinderySlot sample_slot() {
 
 TEST(BinderySlotEntry, PacksEveryFieldInPlace) {
   std::vector<std::uint8_t> entry(30, kFiller);
-  pack_bindery_slot(entry, sample_slot());
+  kBinderySlotTable.save(sample_slot(), entry);
 
   std::vector<std::uint8_t> expected;
   append(expected, int16_bytes(2));
@@ -60,7 +60,7 @@ TEST(BinderySlotEntry, PacksEveryFieldInPlace) {
   append(expected, int16_bytes(7));
   EXPECT_EQ(entry, expected);
 
-  EXPECT_EQ(unpack_bindery_slot(entry), sample_slot());
+  EXPECT_EQ(kBinderySlotTable.load(entry), sample_slot());
 }
 
 TEST(BinderySlotEntry, RoundsWholeFieldsAndKeepsQuantities) {
@@ -70,8 +70,8 @@ TEST(BinderySlotEntry, RoundsWholeFieldsAndKeepsQuantities) {
   slot.quantities = {1234.5, 0, 0};
   slot.operation = 24;
   std::vector<std::uint8_t> entry(30, 0);
-  pack_bindery_slot(entry, slot);
-  const BinderySlot back = unpack_bindery_slot(entry);
+  kBinderySlotTable.save(slot, entry);
+  const BinderySlot back = kBinderySlotTable.load(entry);
   EXPECT_EQ(back.counts[0], 2);
   EXPECT_EQ(back.counts[1], 4);
   EXPECT_EQ(back.counts[2], -1);
@@ -83,19 +83,21 @@ TEST(BinderySlotEntry, RoundsWholeFieldsAndKeepsQuantities) {
 TEST(BinderySlotEntry, AValueBeyondItsFieldIsAnOverflowNotAWrap) {
   BinderySlot slot;
   slot.sheets_per_unit = 40000;
-  std::vector<std::uint8_t> entry(30, 0);
+  slot.operation = 5;  // before the field that does not fit
+  std::vector<std::uint8_t> entry(30, kFiller);
   try {
-    pack_bindery_slot(entry, slot);
+    kBinderySlotTable.save(slot, entry);
     FAIL() << "40000 sheets per unit went into a 2-byte field";
   } catch (const ShopError& e) {
     EXPECT_EQ(e.number(), err::kOverflow);
   }
+  EXPECT_EQ(entry, std::vector<std::uint8_t>(30, kFiller)) << "nothing of the slot is written";
 }
 
 TEST(MiscCostEntry, ShortDescriptionIsBlankFilledAndReservedIsZero) {
   MiscCostLine line{'E', "RUSH FEE", 125.5, 'Y'};
   std::vector<std::uint8_t> entry(30, kFiller);
-  pack_misc_line(entry, line);
+  kMiscCostLineTable.save(line, entry);
 
   std::vector<std::uint8_t> expected = {'E', 'Y'};
   append(expected, single_bytes(125.5f));
@@ -104,7 +106,7 @@ TEST(MiscCostEntry, ShortDescriptionIsBlankFilledAndReservedIsZero) {
   expected.resize(30, ' ');
   EXPECT_EQ(entry, expected);
 
-  const MiscCostLine back = unpack_misc_line(entry);
+  const MiscCostLine back = kMiscCostLineTable.load(entry);
   EXPECT_EQ(back.line_class, 'E');
   EXPECT_EQ(back.quantity_dependent, 'Y');
   EXPECT_EQ(back.charge, 125.5);
@@ -112,25 +114,27 @@ TEST(MiscCostEntry, ShortDescriptionIsBlankFilledAndReservedIsZero) {
 }
 
 TEST(MultiplesFlags, ZeroBytesAndNonDigitsComeBackAsZeroDigitsKeepTheirValue) {
-  std::vector<std::uint8_t> stored(50, 0);
-  stored[0] = '5';   // flag 1: no program of the suite uses it; kept as read
-  stored[25] = '1';  // flag 26: bindery slot 1
-  stored[37] = 'X';  // flag 38: not a digit
-  BinderyPart part;
-  part.flags = unpack_multiples_flags(stored);
+  std::vector<std::uint8_t> record(220, kFiller);
+  std::fill(record.begin() + 150, record.begin() + 200, 0);
+  record[150] = '5';  // flag 1: no program of the suite uses it; kept as read
+  record[175] = '1';  // flag 26: bindery slot 1
+  record[187] = 'X';  // flag 38: not a digit
+  BinderyPart part = kBinderyFlagsTable.load(record);
   EXPECT_EQ(part.flags[0], 5);
   EXPECT_TRUE(part.flag(26));
   EXPECT_FALSE(part.flag(38));
   part.set_flag(44, true);
 
-  std::vector<std::uint8_t> written(51, kFiller);
-  pack_multiples_flags(written, part.flags);
+  kBinderyFlagsTable.save(part, record);
   std::string expected(50, '0');
   expected[0] = '5';
   expected[25] = '1';
   expected[43] = '1';
   expected += ' ';
-  EXPECT_EQ(std::string(written.begin(), written.end()), expected);
+  EXPECT_EQ(std::string(record.begin() + 150, record.begin() + 201), expected);
+  EXPECT_EQ(std::vector<std::uint8_t>(record.begin() + 201, record.end()),
+            std::vector<std::uint8_t>(19, kFiller))
+      << "the initials and the salesman pass through";
 }
 
 class BinderyWorkFileTest : public ::testing::Test {
@@ -177,7 +181,7 @@ TEST_F(BinderyWorkFileTest, SaveWritesOnlyTheBinderyBytesOfThePart) {
   EXPECT_EQ(bytes(14), header2) << "save_bindery_records leaves the header alone";
 
   std::vector<std::uint8_t> slots(220, 0);
-  pack_bindery_slots_record(slots, part);
+  kBinderySlotsTable.save(part, slots);
   const std::vector<std::uint8_t> plus3 = bytes(work_file_part_record(2, 3));
   EXPECT_EQ(std::vector<std::uint8_t>(plus3.begin(), plus3.begin() + 218),
             std::vector<std::uint8_t>(slots.begin(), slots.begin() + 218));

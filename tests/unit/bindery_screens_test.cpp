@@ -2,7 +2,7 @@
 // chooser, miscellaneous lines, overtime percentages and the closing box.
 #include <gtest/gtest.h>
 
-#include "estimating/bindery/bindery_part.h"
+#include "common/records/bindery_part.h"
 #include "estimating/bindery/bindery_work_file.h"
 #include "tests/unit/bindery_haskiro_fixture.h"
 

@@ -46,8 +46,8 @@ inline void write_test_work_file(const std::string& path, const std::vector<Test
         file.set_int16(job_header::kFinalSizeFirst, 850);
         file.set_int16(job_header::kFinalSizeSecond, 1100);
         file.set_int16(job_header::kMultiples, part.multiples);
-        file.set_biased_size(job_header::kStockAcross, 23);
-        file.set_biased_size(job_header::kStockWith, 35);
+        file.set(job_header::kStockAcross, 23000);
+        file.set(job_header::kStockWith, 35000);
         file.set_text(job_header::kStockDescription, "60# OFFSET WHITE");
         file.set_int16(job_header::kNumberOfParts, static_cast<double>(parts.size()));
         file.set_int16(job_header::kPartNumber, p == 1 ? code : p);

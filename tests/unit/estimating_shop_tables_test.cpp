@@ -29,8 +29,8 @@ TEST(StockSizes, ARecordPastTheEndOfAShortTableIsEmpty) {
   testing::RecordsTempDir dir;
   RecordFile sizes;
   sizes.open(dir.file("SIZES.EST"), stock_size_record::kLength, OpenKind::Update);
-  sizes.set_biased_size(stock_size_record::across(1), 17);
-  sizes.set_biased_size(stock_size_record::with(1), 22);
+  sizes.set(stock_size_record::across(1), 17000);
+  sizes.set(stock_size_record::with(1), 22000);
   sizes.set_single(stock_size_record::price(1), 38.5);
   sizes.write(stock_size_record_number(1, 1));  // record 2; nothing after it
 

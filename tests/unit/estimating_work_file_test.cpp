@@ -176,7 +176,7 @@ TEST(FreshEstimate, IsOnePartWithEmptySizesAndCodeZero) {
   EXPECT_EQ(p.number_of_parts, 1);
   EXPECT_TRUE(p.stock.is_empty());
   EXPECT_TRUE(is_blank_text(p.invoice_description));
-  EXPECT_EQ(load_part_records(work, 3).part_code, 3);
+  EXPECT_EQ(load_part_records(work, 3).part_number, 3);
 }
 
 TEST(PartRecords, APartPastTheEndOfTheFileIsEmpty) {
@@ -206,7 +206,7 @@ TEST(PartRecords, HeadersWrittenPastTheEndHoldEmptySheets) {
   }
   // A header already in the file keeps its sizes.
   work.read(14);
-  work.set_biased_size(job_header::kStockAcross, 20);
+  work.set(job_header::kStockAcross, 20000);
   work.write(14);
   write_number_of_parts(work, 2);
   EXPECT_EQ(load_part_records(work, 2).stock.across, 20000);

@@ -90,7 +90,7 @@ class HoursReport : public ::testing::Test {
   void set_work_counter(float value) { common_block().set_number(slot::kWorkCounter, value); }
   SlotHours stored_slot(int slot) {
     job_file_.read(2 + 10);
-    return decode_hours_record(job_file_.buffer())[slot];
+    return kHoursSlotsTable.load(job_file_.buffer())[slot];
   }
 
   testing::RecordsTempDir dir_;

@@ -7,10 +7,10 @@
 
 #include "common/block/common_block.h"
 #include "common/records/bindery_records.h"
+#include "common/records/hours_record.h"
 #include "common/records/job_file_record.h"
 #include "common/records/record_file.h"
 #include "jobs/cost_centers/cost_center_tables.h"
-#include "jobs/hours/cost_center_hours_record.h"
 
 namespace shop::testing {
 
@@ -66,7 +66,7 @@ inline void write_test_job_file(const std::string& path, const std::vector<TestJ
         const int operation = s <= static_cast<int>(part.operations.size()) ? part.operations[s - 1] : 0;
         file.set_int16(field_within(place.entry, bindery_slot_entry::kOperationNumber), operation);
       }
-      if (offset == hours_record::kRecordOffset) encode_hours_record(part.hours, file.buffer());
+      if (offset == hours_record::kRecordOffset) kHoursSlotsTable.save(part.hours, file.buffer());
       file.write(header + offset);
     }
   }
@@ -74,14 +74,14 @@ inline void write_test_job_file(const std::string& path, const std::vector<TestJ
 }
 
 // Writes a table of `names` from record 2 on (record 1 unused), each record `length` bytes.
-inline void write_test_name_table(const std::string& path, std::size_t length, Field name_field,
+inline void write_test_name_table(const std::string& path, std::size_t length, TextField name_field,
                                   const std::vector<std::string>& names) {
   RecordFile file;
   file.open(path, length, OpenKind::Update);
   file.write(1);
   for (std::size_t i = 0; i < names.size(); ++i) {
     std::fill(file.buffer().begin(), file.buffer().end(), 0);
-    file.set_text(name_field, names[i]);
+    file.set(name_field, names[i]);
     file.write(static_cast<std::int64_t>(i + 2));
   }
   file.close();

@@ -64,13 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
         Int16Case{"far over", encode_int16, 1e12, std::nullopt},
         Int16Case{"nan", encode_int16, kNaN, std::nullopt},
         Int16Case{"infinity", encode_int16, -kInf, std::nullopt},
-        Int16Case{"biased zero", encode_biased_size, 0.0, -32768},
-        Int16Case{"biased largest", encode_biased_size, 65.535, 32767},
-        Int16Case{"biased 8.6 not cut", encode_biased_size, 8.6, 8600 - 32768},
-        Int16Case{"biased 17.5", encode_biased_size, 17.5, 17500 - 32768},
-        Int16Case{"biased over", encode_biased_size, 65.536, std::nullopt},
-        Int16Case{"biased negative", encode_biased_size, -0.001, std::nullopt},
-        Int16Case{"biased nan", encode_biased_size, kNaN, std::nullopt},
         Int16Case{"hundredths", encode_hundredths, 12.50, 1250},
         Int16Case{"hundredths 2.25", encode_hundredths, 2.25, 225},
         Int16Case{"hundredths 0.29 not cut", encode_hundredths, 0.29, 29},
@@ -89,10 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EncodingTest, ScaledValuesDecodeBack) {
   std::array<std::uint8_t, 2> field{};
-  encode_biased_size(field, 8.6);
-  EXPECT_DOUBLE_EQ(decode_biased_size(field), 8.6);
-  encode_biased_size(field, 65.535);
-  EXPECT_DOUBLE_EQ(decode_biased_size(field), 65.535);
   encode_hundredths(field, -12.5);
   EXPECT_DOUBLE_EQ(decode_hundredths(field), -12.5);
   encode_tenths(field, 4.7);

@@ -116,28 +116,39 @@ TEST_F(RecordFileTest, WriteStoresWholeBufferAsLastRead) {
 TEST_F(RecordFileTest, FieldsRoundTripThroughTheBuffer) {
   RecordFile f;
   f.open(dir_.file("PAPER.EST"), 32, OpenKind::Update);
-  const auto v = field_view({5, 2, 4, 8, 4, 2, 2, 2});
-  f.set_text(v[0], "BOND PAPER");
-  f.set_int16(v[1], -7.5);
-  f.set_single(v[2], 19.95);
-  f.set_double(v[3], 1234567.89);
-  f.set_long(v[4], 100001);
-  f.set_biased_size(v[5], 8.6);
-  f.set_hundredths(v[6], 2.25);
-  f.set_tenths(v[7], 4.7);
+  constexpr TextField name{0, 5};
+  constexpr Int16Field count{5};
+  constexpr SingleField price{7};
+  constexpr DoubleField total{11};
+  constexpr LongField serial{19};
+  constexpr BiasedSizeField across{23};
+  constexpr HundredthsField hours{25};
+  constexpr TenthsField absorbency{27};
+  f.set(name, "BOND PAPER");
+  f.set(count, -7.5);
+  f.set(price, 19.95);
+  f.set(total, 1234567.89);
+  f.set(serial, 100001);
+  f.set(across, 8600);
+  f.set(hours, 2.25);
+  f.set(absorbency, 4.7);
   f.write(2);
   std::fill(f.buffer().begin(), f.buffer().end(), 0xFF);
   f.read(2);
-  EXPECT_EQ(f.get_text(v[0]), "BOND ");
-  EXPECT_EQ(f.get_int16(v[1]), -8);
-  EXPECT_FLOAT_EQ(f.get_single(v[2]), 19.95f);
-  EXPECT_DOUBLE_EQ(f.get_double(v[3]), 1234567.89);
-  EXPECT_EQ(f.get_long(v[4]), 100001);
-  EXPECT_DOUBLE_EQ(f.get_biased_size(v[5]), 8.6);
-  EXPECT_DOUBLE_EQ(f.get_hundredths(v[6]), 2.25);
-  EXPECT_DOUBLE_EQ(f.get_tenths(v[7]), 4.7);
+  EXPECT_EQ(f.get(name), "BOND ");
+  EXPECT_EQ(f.get(count), -8);
+  EXPECT_FLOAT_EQ(f.get(price), 19.95f);
+  EXPECT_DOUBLE_EQ(f.get(total), 1234567.89);
+  EXPECT_EQ(f.get(serial), 100001);
+  EXPECT_EQ(f.get(across), 8600);
+  EXPECT_DOUBLE_EQ(f.get(hours), 2.25);
+  EXPECT_DOUBLE_EQ(f.get(absorbency), 4.7);
+  // The untyped accessors read the same bytes.
+  EXPECT_EQ(f.get_text(name), "BOND ");
+  EXPECT_EQ(f.get_int16(across), 8600 - 32768);
   EXPECT_EQ(error_number_of([&] { f.set_int16(Field{31, 2}, 1); }), err::kIllegalFunctionCall);
   EXPECT_EQ(error_number_of([&] { (void)f.get_text(Field{30, 3}); }), err::kIllegalFunctionCall);
+  EXPECT_EQ(error_number_of([&] { f.set(SingleField{30}, 1); }), err::kIllegalFunctionCall);
 }
 
 TEST_F(RecordFileTest, HeaderCountIsRoundedSingleOfRecordOne) {

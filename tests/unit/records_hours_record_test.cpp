@@ -1,5 +1,5 @@
 // The hours record of a job part: where each slot lies, how hours become hundredths and back,
-// and what a write leaves alone.
+// and what a save through each of its two tables leaves alone.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +8,7 @@
 
 #include "common/error/shop_error.h"
 #include "common/records/encoding.h"
-#include "jobs/hours/cost_center_hours_record.h"
+#include "common/records/hours_record.h"
 
 namespace shop {
 namespace {
@@ -49,12 +49,12 @@ TEST(HoursRecord, StoresWholeHundredthsAndReadsThemBack) {
       Record record{};
       HoursSlots slots{};
       slots[slot] = c.hours;
-      encode_hours_record(slots, record);
+      kHoursSlotsTable.save(slots, record);
       EXPECT_EQ(stored(record, slot, Value::kEstimatedStraight), c.stored[0]) << slot;
       EXPECT_EQ(stored(record, slot, Value::kEstimatedOvertime), c.stored[1]) << slot;
       EXPECT_EQ(stored(record, slot, Value::kToDateStraight), c.stored[2]) << slot;
       EXPECT_EQ(stored(record, slot, Value::kToDateOvertime), c.stored[3]) << slot;
-      const HoursSlots back = decode_hours_record(record);
+      const HoursSlots back = kHoursSlotsTable.load(record);
       EXPECT_EQ(back[slot], c.read_back) << slot;
       EXPECT_EQ(back[slot].is_final(), c.hours.estimated_straight < 0) << slot;
     }
@@ -67,7 +67,7 @@ TEST(HoursRecord, KeepsTheCostingFiguresAndChangesNothingWhenAValueDoesNotFit) {
   HoursSlots slots{};
   slots[3] = {1, 2, 3, 4};
   slots[29] = {5, 6, 7, 8};
-  encode_hours_record(slots, record);
+  kHoursSlotsTable.save(slots, record);
   for (std::size_t i = 200; i < 212; ++i) EXPECT_EQ(record[i], 0x77) << i;
   EXPECT_EQ(stored(record, 29, Value::kToDateOvertime), 800);
 
@@ -75,7 +75,7 @@ TEST(HoursRecord, KeepsTheCostingFiguresAndChangesNothingWhenAValueDoesNotFit) {
   slots[29].to_date_straight = 327.68f;
   slots[1].to_date_straight = 1;  // a slot before the one that fails
   try {
-    encode_hours_record(slots, record);
+    kHoursSlotsTable.save(slots, record);
     FAIL() << "327.68 hours fitted";
   } catch (const ShopError& e) {
     EXPECT_EQ(e.number(), err::kOverflow);
@@ -84,11 +84,30 @@ TEST(HoursRecord, KeepsTheCostingFiguresAndChangesNothingWhenAValueDoesNotFit) {
 }
 
 TEST(HoursRecord, ARecordOfZeroBytesHasNoHoursAndNothingFinal) {
-  const HoursSlots slots = decode_hours_record(Record{});
+  const HoursSlots slots = kHoursSlotsTable.load(Record{});
   for (const SlotHours& s : slots) {
     EXPECT_EQ(s, SlotHours{});
     EXPECT_FALSE(s.is_final());
   }
+}
+
+// The costing program's write-back: the slots and its three actual figures in bytes 200-211.
+TEST(HoursRecord, TheWholeRecordCarriesTheCostingFigures) {
+  Record record;
+  record.fill(0x77);
+  CostCenterHoursRecord hours;
+  hours.slots[11] = {3, 0, 1.5f, 0};
+  hours.outside_work_actual = 310;
+  hours.extra_charges_actual = 125.5;
+  hours.delivery_actual = 45.25;
+  kCostCenterHoursTable.save(hours, record);
+  const std::vector<std::uint8_t> figures(record.begin() + 200, record.begin() + 212);
+  EXPECT_EQ(figures, (std::vector<std::uint8_t>{0x00, 0x00, 0x9B, 0x43, 0x00, 0x00, 0xFB, 0x42,
+                                                0x00, 0x00, 0x35, 0x42}));
+  EXPECT_EQ(stored(record, 11, Value::kEstimatedStraight), 300);
+  EXPECT_EQ(kCostCenterHoursTable.load(record), hours);
+  // The hours programs' table reads the same slots and never the figures.
+  EXPECT_EQ(kHoursSlotsTable.load(record), hours.slots);
 }
 
 }  // namespace
