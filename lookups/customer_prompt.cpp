@@ -94,7 +94,7 @@ std::int64_t customer_count(RecordFile& file) {
   const std::int64_t records = file.record_count_from_length();
   if (records < 1) return 0;
   file.read(1);
-  const double count = std::round(file.get_single(data_file_header::kRecordCount));
+  const double count = std::round(file.get(data_file_header::kRecordCount));
   if (!std::isfinite(count)) return records;
   return static_cast<std::int64_t>(std::clamp(count, 0.0, static_cast<double>(records)));
 }
@@ -109,8 +109,8 @@ std::optional<CustomerChoice> search_customer_file(const std::string& customer_c
     console().show();
     for (std::int64_t record = kFirstDataRecord; record <= count; ++record) {
       file.read(record);
-      if (file.get_text(customer_record::kCode) == customer_code) {
-        return CustomerChoice{true, customer_code, file.get_text(customer_record::kName), record};
+      if (file.get(customer_record::kCode) == customer_code) {
+        return CustomerChoice{true, customer_code, file.get(customer_record::kName), record};
       }
     }
   }  // the customer file is closed before the user is asked again
@@ -125,7 +125,7 @@ std::string picked_code(const CustomerPromptVariant& variant, std::int64_t recor
   LeasedFile customers(join_path(common_block().data_path(), variant.customer_file),
                        kCustomerRecordLength, variant.customer_file_kind);
   customers.file().read(record);
-  return customers.file().get_text(customer_record::kCode);
+  return customers.file().get(customer_record::kCode);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/records/customer_files.h"
-#include "common/records/field.h"
+#include "common/records/typed_field.h"
 
 namespace shop::lookup_files {
 
@@ -30,26 +30,26 @@ constexpr KeyFileLayout kJobNumberKeys{"JobKey.Rec", shop::kJobNumberKeys.record
 constexpr std::string_view kBillsFile = "bills.pay";
 constexpr std::size_t kBillsLength = 535;
 namespace bill {
-constexpr Field kVendorCode{0, 4};
-constexpr Field kInvoiceNumber{4, 8};
-constexpr Field kDueDate{80, 6};
+constexpr TextField kVendorCode{0, 4};
+constexpr TextField kInvoiceNumber{4, 8};
+constexpr TextField kDueDate{80, 6};
 }  // namespace bill
 
 constexpr std::string_view kStandardVoucherFile = "stdbills.pay";
 constexpr std::size_t kStandardVoucherLength = 256;
 namespace standard_voucher {
-constexpr Field kVendorCode{0, 4};
-constexpr Field kVoucherNumber{36, 8};
-constexpr Field kDescription{44, 30};
+constexpr TextField kVendorCode{0, 4};
+constexpr TextField kVoucherNumber{36, 8};
+constexpr TextField kDescription{44, 30};
 }  // namespace standard_voucher
 
 // --- Vendors: "vendor.inv" (190); its key files have 2-byte record numbers.
 constexpr std::string_view kVendorFile = "vendor.inv";
 constexpr std::size_t kVendorLength = 190;
 namespace vendor {
-constexpr Field kCode{0, 4};
-constexpr Field kName{4, 24};
-constexpr Field kZip{76, 9};
+constexpr TextField kCode{0, 4};
+constexpr TextField kName{4, 24};
+constexpr TextField kZip{76, 9};
 }  // namespace vendor
 
 // --- Small tables of 30-byte records.
@@ -58,20 +58,20 @@ constexpr std::size_t kSmallTableLength = 30;
 // "sales.REC": records 2 to 31 hold the names of salesmen 1 to 30.
 constexpr std::string_view kSalesmanFile = "sales.REC";
 constexpr int kSalesmanCount = 30;
-constexpr Field kSalesmanName{0, 30};
+constexpr TextField kSalesmanName{0, 30};
 
 // The tax tables "LCLTAX.REC", "OTHTAX.REC", "STATAX.REC": record 1 bytes 10-11 hold the number of
 // districts, records 2 onwards a district each.
 namespace tax_district {
-constexpr Field kName{0, 10};
-constexpr Field kCode{10, 2};
-constexpr Field kCount{10, 2};  // in record 1
+constexpr TextField kName{0, 10};
+constexpr Int16Field kCode{10};
+constexpr Int16Field kCount{10};  // in record 1
 }  // namespace tax_district
 
 // Code tables (any file the caller names): records 2 to 21, a 2-byte code and its text.
 constexpr int kCodeTableEntries = 20;
 namespace code_table {
-constexpr Field kCode{0, 2};
+constexpr Int16Field kCode{0};
 constexpr std::size_t kTextOffset = 2;
 constexpr std::size_t kTextWidth = 30;
 }  // namespace code_table

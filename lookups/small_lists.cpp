@@ -80,7 +80,7 @@ SalesmanPick pick_salesman(const std::string& directory, int number) {
   const std::int64_t last = std::min<std::int64_t>(files::kSalesmanCount + 1, file.records());
   for (std::int64_t record = 2; record <= last; ++record) {
     file.file().read(record);
-    names[static_cast<std::size_t>(record - 2)] = file.file().get_text(files::kSalesmanName);
+    names[static_cast<std::size_t>(record - 2)] = file.file().get(files::kSalesmanName);
   }
   if (std::all_of(names.begin(), names.end(), is_blank)) return {};
 
@@ -99,12 +99,12 @@ CodePick pick_tax_district(const std::string& directory, int code, int kind) {
   if (file.empty()) return {};
   file.file().read(1);
   const std::int64_t count = std::clamp<std::int64_t>(
-      file.file().get_int16(files::tax_district::kCount), 0, file.records() - 1);
+      file.file().get(files::tax_district::kCount), 0, file.records() - 1);
   std::vector<CodedEntry> districts;
   for (std::int64_t record = 2; record <= count + 1; ++record) {
     file.file().read(record);
-    districts.push_back(CodedEntry{file.file().get_text(files::tax_district::kName),
-                                   file.file().get_int16(files::tax_district::kCode)});
+    districts.push_back(CodedEntry{file.file().get(files::tax_district::kName),
+                                   file.file().get(files::tax_district::kCode)});
   }
   if (districts.empty()) return {};
 
@@ -122,7 +122,7 @@ CodePick pick_code_table(const std::string& file_name, int code, std::size_t rec
                          const std::string& title) {
   LeasedFile file(file_name, record_length, OpenKind::SharedUpdate);
   if (file.empty()) return {};
-  const Field text{files::code_table::kTextOffset,
+  const TextField text{files::code_table::kTextOffset,
                    std::min(files::code_table::kTextWidth,
                             record_length > files::code_table::kTextOffset
                                 ? record_length - files::code_table::kTextOffset
@@ -132,7 +132,7 @@ CodePick pick_code_table(const std::string& file_name, int code, std::size_t rec
   for (std::int64_t record = 2; record <= last; ++record) {
     file.file().read(record);
     entries.push_back(
-        CodedEntry{file.file().get_text(text), file.file().get_int16(files::code_table::kCode)});
+        CodedEntry{file.file().get(text), file.file().get(files::code_table::kCode)});
   }
   if (entries.empty()) return {};
 

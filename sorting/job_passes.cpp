@@ -55,9 +55,7 @@ class CustomerLookup {
       : customers_(customers), record_count_(customers.record_count_from_length()) {}
 
   std::string field_of(std::span<const std::uint8_t> job, Field field) {
-    const std::int16_t customer =
-        decode_int16(job.subspan(ar_job_record::kCustomerRecord.offset,
-                                 ar_job_record::kCustomerRecord.width));
+    const std::int16_t customer = ar_job_record::kCustomerRecord.read(job);
     if (!is_customer_record_number(customer, record_count_)) return std::string(field.width, ' ');
     customers_.read(customer);
     return customers_.get_text(field);

@@ -14,10 +14,11 @@ namespace shop::sorting {
 
 namespace {
 
-constexpr std::size_t kRecordNumberWidth = 4;
+// The record number (in record 1 the count) before the key.
+constexpr SingleField kRecordNumber{0};
 
 std::int64_t count_of(std::span<const std::uint8_t> count_record) {
-  return to_int32(decode_single(count_record.first(kRecordNumberWidth)));
+  return to_int32(kRecordNumber.read(count_record));
 }
 
 // Appends records next..last of the reader to the writer; returns how many.
@@ -36,17 +37,17 @@ std::string run_file_name(std::string_view prefix, int run) {
 
 void encode_count_record(std::span<std::uint8_t> record, std::int64_t count) {
   std::fill(record.begin(), record.end(), ' ');
-  encode_single(record.first(kRecordNumberWidth), static_cast<double>(count));
+  kRecordNumber.write(record, static_cast<double>(count));
 }
 
 void encode_key_record(std::span<std::uint8_t> record, const KeyEntry& entry) {
-  if (entry.key.size() != record.size() - kRecordNumberWidth) {
+  if (entry.key.size() != record.size() - kRecordNumber.width) {
     throw ShopError(err::kIllegalFunctionCall, "key of " + std::to_string(entry.key.size()) +
                                                    " bytes for a record of " +
                                                    std::to_string(record.size()));
   }
-  encode_single(record.first(kRecordNumberWidth), entry.record_number);
-  std::memcpy(record.data() + kRecordNumberWidth, entry.key.data(), entry.key.size());
+  kRecordNumber.write(record, entry.record_number);
+  std::memcpy(record.data() + kRecordNumber.width, entry.key.data(), entry.key.size());
 }
 
 void write_run(const std::string& full_name, std::size_t record_length, OpenKind kind,

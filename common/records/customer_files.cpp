@@ -7,12 +7,12 @@
 
 namespace shop {
 
-void update_data_file_header(RecordFile& file, Field field, double value) {
+void update_data_file_header(RecordFile& file, SingleField field, double value) {
   // The buffer may hold any record read last; writing it as record 1 would put a customer's
   // bytes into the header.
   if (file.record_count_from_length() < 1) return;
   file.read(1);
-  file.set_single(field, value);
+  file.set(field, value);
   file.write(1);
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/records/field.h"
+#include "common/records/typed_field.h"
 
 namespace shop {
 
@@ -32,21 +32,21 @@ constexpr std::int64_t kFirstDataRecord = 2;
 
 // Record 1 of "CUSTOMER.REC" and "ARJOB.REC".
 namespace data_file_header {
-constexpr Field kRecordCount{0, 4};  // single: records in the file, record 1 included
-constexpr Field kNotUsed{4, 20};     // not used by the suite; left as it stands
-constexpr Field kSortReset{24, 4};   // single: set to 0 by the key sorter after each sort
+constexpr SingleField kRecordCount{0};  // records in the file, record 1 included
+constexpr Field kNotUsed{4, 20};        // not used by the suite; left as it stands
+constexpr SingleField kSortReset{24};   // set to 0 by the key sorter after each sort
 }  // namespace data_file_header
 
 // CustomerRecord: records 2 onwards of "CUSTOMER.REC", one customer a record.
 namespace customer_record {
-constexpr Field kCode{0, 9};            // text; "WALK-IN  " is the walk-in pseudo-customer
-constexpr Field kName{9, 25};           // text
-constexpr Field kAddress{34, 25};       // text
-constexpr Field kCityLine{59, 34};      // text; its last 9 characters are the zip code
-constexpr Field kZip{84, 9};            // text, the end of the city line
-constexpr Field kFurtherAddress{93, 25};   // text
-constexpr Field kFurtherCityLine{118, 34}; // text
-constexpr Field kSalesman{243, 2};      // two bytes, compared as they stand
+constexpr TextField kCode{0, 9};             // "WALK-IN  " is the walk-in pseudo-customer
+constexpr TextField kName{9, 25};
+constexpr TextField kAddress{34, 25};
+constexpr TextField kCityLine{59, 34};       // its last 9 characters are the zip code
+constexpr TextField kZip{84, 9};             // the end of the city line
+constexpr TextField kFurtherAddress{93, 25};
+constexpr TextField kFurtherCityLine{118, 34};
+constexpr TextField kSalesman{243, 2};       // two bytes, compared as they stand
 }  // namespace customer_record
 
 constexpr std::string_view kWalkInCustomerCode = "WALK-IN  ";
@@ -54,9 +54,9 @@ constexpr std::string_view kWalkInCustomerCode = "WALK-IN  ";
 // ArJobRecord: records 2 onwards of "ARJOB.REC", seven records a job. Only a job's first record
 // is read field by field.
 namespace ar_job_record {
-constexpr Field kJobNumber{15, 8};       // text
-constexpr Field kCustomerRecord{23, 2};  // integer: the customer's record in "CUSTOMER.REC"
-constexpr Field kText{26, 50};           // text: the job's line in the job look-up list
+constexpr TextField kJobNumber{15, 8};
+constexpr Int16Field kCustomerRecord{23};  // the customer's record in "CUSTOMER.REC"
+constexpr TextField kText{26, 50};         // the job's line in the job look-up list
 }  // namespace ar_job_record
 
 constexpr int kArJobGroupSize = 7;
@@ -83,7 +83,7 @@ constexpr bool is_customer_record_number(std::int64_t record_number,
 // Re-reads record 1 of an open data file, sets the one header field to value (a single) and
 // writes record 1 back, so that every other byte of the header stays as it is on disk. A file
 // without a whole record 1 is left alone (there is no header to update).
-void update_data_file_header(RecordFile& file, Field field, double value);
+void update_data_file_header(RecordFile& file, SingleField field, double value);
 
 // ---------------------------------------------------------------------------------------------
 // Key files. KeyFileRecord: a record number into the data file (a single, or a 2-byte integer in

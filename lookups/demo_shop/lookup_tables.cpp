@@ -15,7 +15,7 @@
 namespace {
 
 namespace files = shop::lookup_files;
-using shop::Field;
+using shop::TextField;
 using shop::OpenKind;
 using shop::RecordFile;
 using shop::demo::DemoKey;
@@ -33,7 +33,7 @@ void write_salesmen(const std::string& dir) {
   file.write(1);
   for (int n = 1; n <= files::kSalesmanCount; ++n) {
     blank(file);
-    if (n <= static_cast<int>(names.size())) file.set_text(files::kSalesmanName, names[n - 1]);
+    if (n <= static_cast<int>(names.size())) file.set(files::kSalesmanName, names[n - 1]);
     file.write(n + 1);
   }
   file.close();
@@ -50,12 +50,12 @@ void write_tax_table(const std::string& dir, const std::string& name,
   RecordFile file;
   file.open(dir + name + ".REC", files::kSmallTableLength, OpenKind::Update);
   blank(file);
-  file.set_int16(tax::kCount, static_cast<double>(districts.size()));
+  file.set(tax::kCount, static_cast<double>(districts.size()));
   file.write(1);
   for (std::size_t i = 0; i < districts.size(); ++i) {
     blank(file);
-    file.set_text(tax::kName, districts[i].name);
-    file.set_int16(tax::kCode, districts[i].code);
+    file.set(tax::kName, districts[i].name);
+    file.set(tax::kCode, districts[i].code);
     file.write(static_cast<std::int64_t>(i) + 2);
   }
   file.close();
@@ -79,8 +79,8 @@ void write_code_table(const std::string& dir, const std::string& name,
   file.write(1);
   for (std::size_t i = 0; i < codes.size(); ++i) {
     blank(file);
-    file.set_int16(files::code_table::kCode, codes[i].code);
-    file.set_text(Field{files::code_table::kTextOffset, files::code_table::kTextWidth},
+    file.set(files::code_table::kCode, codes[i].code);
+    file.set(TextField{files::code_table::kTextOffset, files::code_table::kTextWidth},
                   codes[i].name);
     file.write(static_cast<std::int64_t>(i) + 2);
   }
@@ -118,9 +118,9 @@ void write_vendors(const std::string& dir) {
   std::int64_t record = 2;
   for (const Vendor& vendor : kVendors) {
     blank(file);
-    file.set_text(v::kCode, vendor.code);
-    file.set_text(v::kName, vendor.name);
-    file.set_text(v::kZip, vendor.zip);
+    file.set(v::kCode, vendor.code);
+    file.set(v::kName, vendor.name);
+    file.set(v::kZip, vendor.zip);
     file.write(record);
     by_name.push_back(DemoKey{record, padded(vendor.name, shop::kVendorNameKeys.key_width)});
     by_code.push_back(DemoKey{record, vendor.code});
@@ -157,9 +157,9 @@ void write_bills(const std::string& dir) {
   std::int64_t record = 2;
   for (const Bill& bill : kBills) {
     blank(file);
-    file.set_text(b::kVendorCode, bill.vendor);
-    file.set_text(b::kInvoiceNumber, bill.invoice);
-    file.set_text(b::kDueDate, bill.due);
+    file.set(b::kVendorCode, bill.vendor);
+    file.set(b::kInvoiceNumber, bill.invoice);
+    file.set(b::kDueDate, bill.due);
     file.write(record);
     const std::string vendor = padded(bill.vendor, b::kVendorCode.width);
     const std::string invoice = padded(bill.invoice, b::kInvoiceNumber.width);
@@ -199,9 +199,9 @@ void write_standard_vouchers(const std::string& dir) {
   std::int64_t record = 2;
   for (const Voucher& voucher : kVouchers) {
     blank(file);
-    file.set_text(sv::kVendorCode, voucher.vendor);
-    file.set_text(sv::kVoucherNumber, voucher.number);
-    file.set_text(sv::kDescription, voucher.description);
+    file.set(sv::kVendorCode, voucher.vendor);
+    file.set(sv::kVoucherNumber, voucher.number);
+    file.set(sv::kDescription, voucher.description);
     file.write(record);
     keys.push_back(DemoKey{record, padded(voucher.number, sv::kVoucherNumber.width) +
                                        padded(voucher.vendor, sv::kVendorCode.width)});

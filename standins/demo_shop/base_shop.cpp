@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "common/records/customer_files.h"
 #include "common/records/record_file.h"
 #include "common/settings/settings.h"
 #include "standins/demo_shop/demo_shop.h"
 
 namespace {
 
-using shop::Field;
+using shop::TextField;
 using shop::OpenKind;
 using shop::RecordFile;
 using shop::demo::padded;
@@ -48,25 +49,25 @@ const std::vector<DemoJob> kJobs = {
     {"26115", 0, "WALK-IN COPIES, NO ACCOUNT"},
 };
 
-constexpr std::size_t kCustomerLength = 356;
-constexpr std::size_t kArJobLength = 140;
 constexpr std::size_t kFirmLineLength = 35;
 
 void write_customers(const std::string& dir) {
   RecordFile file;
-  file.open(dir + "CUSTOMER.REC", kCustomerLength, OpenKind::Update);
+  namespace c = shop::customer_record;
+  namespace header = shop::data_file_header;
+  file.open(dir + std::string(shop::kCustomerFileName), shop::kCustomerRecordLength, OpenKind::Update);
   std::fill(file.buffer().begin(), file.buffer().end(), ' ');
-  file.set_single(Field{0, 4}, static_cast<double>(kCustomers.size() + 1));
-  file.set_single(Field{24, 4}, 0);
+  file.set(header::kRecordCount, static_cast<double>(kCustomers.size() + 1));
+  file.set(header::kSortReset, 0);
   file.write(1);
   int record = 2;
-  for (const DemoCustomer& c : kCustomers) {
+  for (const DemoCustomer& customer : kCustomers) {
     std::fill(file.buffer().begin(), file.buffer().end(), ' ');
-    file.set_text(Field{0, 9}, c.code);
-    file.set_text(Field{9, 25}, c.name);
-    file.set_text(Field{34, 25}, c.address);
-    file.set_text(Field{59, 34}, padded(c.city, 25) + padded(c.zip, 9));
-    file.set_text(Field{243, 2}, c.salesman);
+    file.set(c::kCode, customer.code);
+    file.set(c::kName, customer.name);
+    file.set(c::kAddress, customer.address);
+    file.set(c::kCityLine, padded(customer.city, 25) + padded(customer.zip, 9));
+    file.set(c::kSalesman, customer.salesman);
     file.write(record++);
   }
   file.close();
@@ -74,19 +75,21 @@ void write_customers(const std::string& dir) {
 
 void write_receivables_jobs(const std::string& dir) {
   RecordFile file;
-  file.open(dir + "ARJOB.REC", kArJobLength, OpenKind::Update);
+  namespace job = shop::ar_job_record;
+  namespace header = shop::data_file_header;
+  file.open(dir + std::string(shop::kArJobFileName), shop::kArJobRecordLength, OpenKind::Update);
   std::fill(file.buffer().begin(), file.buffer().end(), ' ');
-  file.set_single(Field{0, 4}, static_cast<double>(kJobs.size() * 7 + 1));
-  file.set_single(Field{24, 4}, 0);
+  file.set(header::kRecordCount, static_cast<double>(kJobs.size() * shop::kArJobGroupSize + 1));
+  file.set(header::kSortReset, 0);
   file.write(1);
   for (std::size_t j = 0; j < kJobs.size(); ++j) {
-    int first = static_cast<int>(7 * (j + 1) - 5);
-    for (int r = 0; r < 7; ++r) {
+    const std::int64_t first = shop::ar_job_first_record(static_cast<std::int64_t>(j + 1));
+    for (int r = 0; r < shop::kArJobGroupSize; ++r) {
       std::fill(file.buffer().begin(), file.buffer().end(), ' ');
       if (r == 0) {
-        file.set_text(Field{15, 8}, kJobs[j].number);
-        file.set_int16(Field{23, 2}, kJobs[j].customer_record);
-        file.set_text(Field{26, 50}, kJobs[j].text);
+        file.set(job::kJobNumber, kJobs[j].number);
+        file.set(job::kCustomerRecord, kJobs[j].customer_record);
+        file.set(job::kText, kJobs[j].text);
       }
       file.write(first + r);
     }
@@ -100,7 +103,7 @@ void write_firm_lines(const std::string& dir) {
   RecordFile file;
   file.open(dir + "DATA.EST", kFirmLineLength, OpenKind::Update);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    file.set_text(Field{0, kFirmLineLength}, lines[i]);
+    file.set(TextField{0, kFirmLineLength}, lines[i]);
     file.write(static_cast<std::int64_t>(i + 1));
   }
   file.close();
