@@ -22,10 +22,11 @@
 //   bind(&T::member, table)    a member that is itself a struct, through its own table over the
 //                              same bytes.
 //   entries(codec, run)        elements run.first .. run.first + run.count - 1 of an array,
-//                              element i through `codec` (a typed field at offset 0 or a table)
-//                              over the bytes at run.offset + i x run.stride: the bindery slots
-//                              of a record, the slots of the hours record. bind(&T::array,
-//                              entries(...)) places it on a member.
+//                              element i through `codec` (a typed field or a table, whose
+//                              offsets count from the element's start) over the bytes from
+//                              run.offset + i x run.stride: the bindery slots of a record, the
+//                              slots of the hours record. bind(&T::array, entries(...)) places
+//                              it on a member.
 //   fixed(field, value)        a value every save writes (a blank, a reserved zero); loads skip it.
 //
 // A save either stores every field or, when a value does not fit its field (ShopError
