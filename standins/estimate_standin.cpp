@@ -11,10 +11,6 @@
 
 namespace shop::standins {
 
-namespace {
-
-}  // namespace
-
 void start_estimate_standin(const std::string& name) {
   load_block_at_start();
   console().set_program_name(name);
@@ -39,11 +35,15 @@ std::string work_file_full_name() {
   return join_path(block.table_path(), block.work_file_name());
 }
 
-void estimate_standin_failed(const std::string& what) {
+void estimate_standin_failed(const ShopError& error) {
   Screen& screen = console().screen();
-  screen.print_at(22, 1, std::string(79, ' '));
+  for (int row = 22; row <= 24; ++row) screen.print_at(row, 1, std::string(79, ' '));
+  const std::string what = "ERROR " + std::to_string(error.number()) + ": " + error.what();
   screen.print_at(22, 2, what.substr(0, 78));
-  screen.print_at(23, 2, "Press Any Key to Return to KALUMER");
+  if (error.number() == err::kPermissionDenied) {
+    screen.print_at(23, 2, "Error attempting to open a LOCKED file");
+  }
+  screen.print_at(24, 2, "Press Any Key to Return to KALUMER");
   console().read_key();
   close_all_files();
   hand_over("KALUMER");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/error/shop_error.h"
+
 namespace shop::standins {
 
 // Loads the block, names the program in the screen dumps and sets work_file_name to
@@ -17,7 +19,8 @@ void show_estimate_standin(const std::string& name, const std::vector<std::strin
 // The full name of the estimate work file: table_path + work_file_name.
 std::string work_file_full_name();
 
-// Reports a failure on the screen, waits for a key and hands over to KALUMER.
-[[noreturn]] void estimate_standin_failed(const std::string& what);
+// Reports a failure on the screen ("ERROR n: what", and for a file held by another program the
+// locked-file line), waits for a key and hands over to KALUMER.
+[[noreturn]] void estimate_standin_failed(const ShopError& error);
 
 }  // namespace shop::standins

@@ -1,6 +1,12 @@
 // NUVELTAS, the estimate start: a fresh estimate of one part in the work file, code 0, and on to
 // the estimate menu program, which begins with the job description.
+//
+// The work file is opened under the sharing rules before anything is replaced: while another
+// program holds it (an estimate open in another window) the start fails with error 70 and the
+// file stays as it is. An estimate already in the file is replaced only when the user says so;
+// "N" (or ESC) keeps it and goes back to the estimating menu.
 #include "common/console/console.h"
+#include "common/console/keys.h"
 #include "common/error/shop_error.h"
 #include "common/frame/hand_over.h"
 #include "common/records/file_names.h"
@@ -9,20 +15,54 @@
 #include "common/records/record_file.h"
 #include "estimating/estimate_work_file.h"
 #include "standins/estimate_standin.h"
+#include "standins/standin_screen.h"
+
+namespace {
+
+using namespace shop;
+
+// True for "Y", false for "N" or ESC; other keys are not taken.
+bool replace_confirmed() {
+  standins::print_centred(14, "REPLACE THE ESTIMATE IN THE WORK FILE? (Y/N)");
+  for (;;) {
+    const int key = console().read_key();
+    if (key == 'Y' || key == 'y') return true;
+    if (key == 'N' || key == 'n' || key == keys::kEsc) return false;
+  }
+}
+
+// Opens the work file (refused with 70 while another program holds it) and, when it already
+// holds an estimate, asks before it is replaced. False: the user keeps the estimate.
+bool may_replace_work_file(const std::string& name) {
+  RecordFile work;
+  work.open(name, kJobFileRecordLength, OpenKind::Update);
+  const bool holds_estimate = work.record_count_from_length() > 0;
+  const bool replace = !holds_estimate || replace_confirmed();
+  work.close();
+  return replace;
+}
+
+void write_fresh_work_file(const std::string& name) {
+  // Removed first, so that records past the fresh estimate's go too; the delete is refused
+  // (70) should another program have opened the file since.
+  if (file_exists(name)) delete_file(name);
+  RecordFile work;
+  work.open(name, kJobFileRecordLength, OpenKind::Update);
+  estimating::write_fresh_estimate(work);
+  work.close();
+}
+
+}  // namespace
 
 int main() {
-  using namespace shop;
   standins::start_estimate_standin("NUVELTAS");
   standins::show_estimate_standin("NUVELTAS", {"NEW ESTIMATE", "STARTING A FRESH ESTIMATE"});
   try {
     const std::string name = standins::work_file_full_name();
-    if (file_exists(name)) delete_file(name);
-    RecordFile work;
-    work.open(name, kJobFileRecordLength, OpenKind::Update);
-    estimating::write_fresh_estimate(work);
-    work.close();
+    if (!may_replace_work_file(name)) hand_over("KALUMER");
+    write_fresh_work_file(name);
   } catch (const ShopError& e) {
-    standins::estimate_standin_failed("ERROR " + std::to_string(e.number()) + ": " + e.what());
+    standins::estimate_standin_failed(e);
   }
   hand_over("ORTELAN");
 }

@@ -69,6 +69,6 @@ int main() {
   try {
     run(work);
   } catch (const ShopError& e) {
-    standins::estimate_standin_failed("ERROR " + std::to_string(e.number()) + ": " + e.what());
+    standins::estimate_standin_failed(e);
   }
 }

@@ -27,7 +27,7 @@ int main() {
     }
     work.close();
   } catch (const ShopError& e) {
-    standins::estimate_standin_failed("ERROR " + std::to_string(e.number()) + ": " + e.what());
+    standins::estimate_standin_failed(e);
   }
   standins::show_estimate_standin("VOSKA", lines);
   console().screen().print_at(23, 1, "Press Any Key to Return to KALUMER");

@@ -1,5 +1,6 @@
 #include "common/records/file_operations.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "common/error/shop_error.h"
 #include "common/records/file_names.h"
+#include "common/records/sharing.h"
 
 namespace shop {
 
@@ -19,19 +21,49 @@ namespace {
   throw ShopError(error_number_from_errno(e), what + ": " + std::strerror(e));
 }
 
+// The file opened and claimed so that no other open may share it, for as long as the object
+// lives: the delete or rename happens while the claim stands, so no other program can open the
+// file between the test and the change.
+class WholeFileClaim {
+ public:
+  WholeFileClaim(const std::string& name, const std::string& what) {
+    fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ == -1) fail_errno(what, errno);
+    const SharingModes nobody_else{false, false, true, true};
+    if (!claim_sharing(fd_, nobody_else, name)) {
+      ::close(fd_);
+      throw ShopError(err::kPermissionDenied, what + ": held by another program");
+    }
+  }
+  ~WholeFileClaim() { ::close(fd_); }
+  WholeFileClaim(const WholeFileClaim&) = delete;
+  WholeFileClaim& operator=(const WholeFileClaim&) = delete;
+
+  struct stat status(const std::string& what) const {
+    struct stat st;
+    if (::fstat(fd_, &st) == -1) fail_errno(what, errno);
+    return st;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace
 
 void delete_file(std::string_view full_name) {
   const std::string name = resolve_file_name(full_name);
-  if (::unlink(name.c_str()) == -1) fail_errno("delete " + name, errno);
+  const std::string what = "delete " + name;
+  WholeFileClaim claim(name, what);
+  if (::unlink(name.c_str()) == -1) fail_errno(what, errno);
 }
 
 void rename_file(std::string_view old_name, std::string_view new_name) {
   const std::string from = resolve_file_name(old_name);
   const std::string to(new_name);
   const std::string what = "rename " + from + " to " + to;
-  struct stat from_st;
-  if (::stat(from.c_str(), &from_st) == -1) fail_errno(what, errno);
+  WholeFileClaim claim(from, what);
+  const struct stat from_st = claim.status(what);
 
   // The system would silently replace an existing target; the shop's files are never lost that
   // way. The same file under another letter case is only being renamed.

@@ -1,5 +1,9 @@
 #pragma once
 // Whole-file operations beside opening: deleting and renaming, names found in any letter case.
+// Both first claim the file under the sharing rules, as an open that lets no other open share
+// it: a file that another program holds open (in any mode) is neither deleted nor renamed from
+// under it, and the operation fails with err::kPermissionDenied (70) as a refused open does.
+// The caller closes its own opens of the file first; they count as any other open.
 #include <string_view>
 
 namespace shop {
@@ -9,12 +13,14 @@ namespace err {
 constexpr int kFileAlreadyExists = 58;
 }  // namespace err
 
-// Deletes the file. err::kFileNotFound (53) when it is missing.
+// Deletes the file. err::kFileNotFound (53) when it is missing; err::kPermissionDenied (70)
+// when another open holds it.
 void delete_file(std::string_view full_name);
 
 // Renames the file old_name to new_name as given. err::kFileNotFound (53) when old_name is
-// missing; err::kFileAlreadyExists (58) when another file already has new_name in any letter
-// case, which is left in place rather than replaced. A change of letter case alone is allowed.
+// missing; err::kPermissionDenied (70) when another open holds old_name;
+// err::kFileAlreadyExists (58) when another file already has new_name in any letter case, which
+// is left in place rather than replaced. A change of letter case alone is allowed.
 void rename_file(std::string_view old_name, std::string_view new_name);
 
 }  // namespace shop

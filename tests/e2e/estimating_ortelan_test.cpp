@@ -344,7 +344,8 @@ TEST_F(EstimateRoad, MenuEscapeAndRestart) {
   EXPECT_GE(find_screen(escape, "KALUMER", "ESTIMATING MENU"), 0) << dump(escape);
   EXPECT_EQ(work_file().all(), before);
 
-  // F9: the estimate start makes a fresh estimate (code 0) and ORTELAN opens its description.
+  // F9: the estimate start asks before it replaces the estimate, then makes a fresh one (code 0)
+  // and ORTELAN opens its description.
   {
     RecordFile work;
     work.open(work_file_path().string(), kJobFileRecordLength, OpenKind::Update);
@@ -352,8 +353,8 @@ TEST_F(EstimateRoad, MenuEscapeAndRestart) {
     work.set_text(job_header::kJobDescription, "OLD ESTIMATE");
     work.write(1);
   }
-  const RunResult restart = run("ORTELAN", "{F9}");
-  const int fresh = find_screen(restart, "NUVELTAS", "NEW ESTIMATE");
+  const RunResult restart = run("ORTELAN", "{F9}Y");
+  const int fresh = find_screen(restart, "NUVELTAS", "REPLACE THE ESTIMATE IN THE WORK FILE? (Y/N)");
   ASSERT_GE(fresh, 0) << dump(restart);
   EXPECT_GT(find_screen(restart, "ORTELAN", "JOB DESCRIPTION", fresh), fresh) << dump(restart);
   const WorkFileBytes w = work_file();

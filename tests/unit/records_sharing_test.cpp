@@ -1,21 +1,19 @@
 // Sharing modes between two real processes: the hold_record_file tool keeps a file open in one,
 // this test opens it in the other, both ways round.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 
 #include "common/error/shop_error.h"
+#include "common/records/file_operations.h"
 #include "common/records/record_file.h"
 #include "records_temp_dir.h"
-
-extern char** environ;
+#include "tests/support/record_file_holder.h"
 
 namespace shop {
 namespace {
@@ -49,61 +47,10 @@ constexpr bool kMayOpen[6][6] = {
     {false, true, true, false, false, true},    // Output held
 };
 
-// The tool, running with its standard input and output on pipes.
-class Holder {
+// The tool holding a file in another process.
+class Holder : public testing::RecordFileHolder {
  public:
-  Holder(const std::string& file, OpenKind kind) {
-    int to_child[2];
-    int from_child[2];
-    if (::pipe2(to_child, O_CLOEXEC) != 0 || ::pipe2(from_child, O_CLOEXEC) != 0) {
-      ADD_FAILURE() << "pipe failed";
-      return;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
-    const std::string tool = std::string(SHOP_TEST_TOOLS_DIR) + "/hold_record_file";
-    char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(file.c_str()),
-                    const_cast<char*>(tool_kind(kind)), nullptr};
-    if (::posix_spawn(&pid_, tool.c_str(), &actions, nullptr, argv, environ) != 0) {
-      ADD_FAILURE() << "cannot start " << tool;
-      pid_ = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(to_child[0]);
-    ::close(from_child[1]);
-    stdin_ = to_child[1];
-    stdout_ = from_child[0];
-  }
-  ~Holder() { finish(); }
-
-  // The tool's first line: "ready", or "error N: ..." when its open failed.
-  std::string first_line() {
-    std::string line;
-    char c;
-    while (::read(stdout_, &c, 1) == 1 && c != '\n') line += c;
-    return line;
-  }
-
-  // Lets the tool go and returns its exit status.
-  int finish() {
-    if (stdin_ != -1) ::close(stdin_);
-    if (stdout_ != -1) ::close(stdout_);
-    stdin_ = stdout_ = -1;
-    if (pid_ == -1) return exit_status_;
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-    exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return exit_status_;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int stdin_ = -1;
-  int stdout_ = -1;
-  int exit_status_ = -1;
+  Holder(const std::string& file, OpenKind kind) : RecordFileHolder(file, tool_kind(kind)) {}
 };
 
 int open_error(RecordFile& file, const std::string& name, OpenKind kind) {
@@ -227,6 +174,47 @@ TEST_F(SharingTest, RefusedOutputLeavesTheHeldFileIntact) {
   EXPECT_EQ(open_error(output, name, OpenKind::Output), err::kPermissionDenied);
   EXPECT_EQ(writer.length(), 16u);
 }
+
+// A file that another program holds open, in any mode, is neither deleted nor renamed from
+// under it: both fail as a refused open does and the file stays whole. Once it is let go, both
+// work again.
+class HeldFileTest : public ::testing::TestWithParam<OpenKind> {
+ protected:
+  void SetUp() override { std::ofstream(name_, std::ios::binary) << std::string(440, 'E'); }
+  std::string content() const {
+    std::ifstream in(name_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  testing::RecordsTempDir dir_;
+  const std::string name_ = dir_.file("PASSB.EST");
+};
+
+int operation_error(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const ShopError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST_P(HeldFileTest, IsNeitherDeletedNorRenamed) {
+  Holder holder(name_, GetParam());
+  ASSERT_EQ(holder.first_line(), "ready");
+  EXPECT_EQ(operation_error([&] { delete_file(name_); }), err::kPermissionDenied);
+  EXPECT_EQ(operation_error([&] { rename_file(name_, dir_.file("OLD.EST")); }), err::kPermissionDenied);
+  if (GetParam() != OpenKind::Output) {
+    EXPECT_EQ(content(), std::string(440, 'E'));
+  }
+  EXPECT_EQ(holder.finish(), 0);
+
+  EXPECT_EQ(operation_error([&] { rename_file(name_, dir_.file("OLD.EST")); }), 0);
+  EXPECT_EQ(operation_error([&] { delete_file(dir_.file("OLD.EST")); }), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, HeldFileTest, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(tool_kind(info.param)); });
 
 }  // namespace
 }  // namespace shop
