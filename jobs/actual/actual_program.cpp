@@ -16,8 +16,13 @@ namespace shop {
 
 void leave_actual_hours() {
   set_step(actual_step::kLeave);
-  const CommonBlock& block = common_block();
-  if (block.work_counter() > 0) printer().send_control(block.printer_form_feed());
+  CommonBlock& block = common_block();
+  if (block.work_counter() > 0) {
+    printer().send_control(block.printer_form_feed());
+    // The page is ended: the next report, here or in the next program, starts a page of its
+    // own with its heading, and no later visit ejects another empty page.
+    block.set_number(slot::kWorkCounter, 0);
+  }
   hand_over_to_menu();
 }
 

@@ -9,7 +9,8 @@ namespace shop {
 [[noreturn]] void run_actual_hours();
 
 // ESC at the job prompt: ends the printer's page when lines were printed on it
-// (printer_form_feed, no line end), closes all files and hands over to "COST".
+// (printer_form_feed, no line end, and work_counter := 0), closes all files and hands over to
+// "COST".
 [[noreturn]] void leave_actual_hours();
 
 }  // namespace shop

@@ -75,6 +75,22 @@ TEST(ActualHours, HoursOnEachScreenArePrintedAndSavedAndTheMenuComesBack) {
   EXPECT_EQ(stored_hours(shop, 28, 15, 2), 125);  // saddle stitch
 }
 
+// Leaving ACTUAL ends the printed page and sets work_counter to 0: the report of a second visit
+// starts with its own heading, and a visit without a report ejects no empty page.
+TEST(ActualHours, EachVisitsReportStartsItsOwnPage) {
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  const std::string visit = kTextPartHours + "{ESC}{ESC}";
+  RunResult r = shop.run("COST", visit + visit + "1{ESC}{ESC}").run();
+  EXPECT_EQ(r.exit_status, 0) << dump(r);
+  const std::string heading = spaces(29) + "HOURS ENTRY REPORT\r\n";
+  const std::string first = expected_text_part_report() + "\x0c";
+  ASSERT_EQ(r.printer.substr(0, first.size()), first);
+  const std::string second = r.printer.substr(first.size());
+  EXPECT_EQ(second.substr(0, heading.size()), heading) << second;
+  EXPECT_EQ(second.find('\x0c'), second.size() - 1) << "one form feed, at the end of the second page";
+}
+
 TEST(ActualHours, EscapeBeforeAnyReportSendsNothingToThePrinter) {
   DemoShop shop;
   ASSERT_TRUE(shop.made());
