@@ -39,6 +39,8 @@ void print_reversed_at(int row, int column, std::string_view text) {
 }
 
 void show_no_change_hint() {
+  // The whole row goes: a hint over the change prompt must not leave the prompt's start.
+  blank_prompt_row();
   std::string hint = "<ENTER>=NO CHANGE";
   hint.resize(79 - 32 + 1, ' ');
   console().screen().print_at(kPromptRow, 32, hint);

@@ -13,7 +13,7 @@ namespace shop::estimating {
 void print_reversed(std::string_view text);
 void print_reversed_at(int row, int column, std::string_view text);
 
-// Row 23: "<ENTER>=NO CHANGE" at column 32 and blanks from there to column 79.
+// Row 23 blanked, then "<ENTER>=NO CHANGE" at column 32; the cursor after column 79.
 void show_no_change_hint();
 // Row 23 blank to column 79; the cursor at its start.
 void clear_prompt_line();

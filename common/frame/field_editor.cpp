@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "common/console/console.h"
 #include "common/console/keys.h"
@@ -102,7 +104,69 @@ void move_cursor(Screen& screen, int delta) {
   screen.locate(position / Screen::kCols + 1, position % Screen::kCols + 1);
 }
 
+// What show_field_value() last printed at each place, as far as the row holds it.
+using ShownValues = std::map<std::pair<int, int>, std::string>;
+ShownValues& shown_values() {
+  static ShownValues values;
+  return values;
+}
+
+std::string_view on_row(int column, std::string_view text) {
+  return text.substr(0, std::min<std::size_t>(text.size(), Screen::kCols - column + 1));
+}
+
+// True when the screen still shows the text from the place on.
+bool still_shown(int row, int column, const std::string& text) {
+  const Screen& screen = console().screen();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (screen.cell(row, column + static_cast<int>(i)).ch != static_cast<std::uint8_t>(text[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The value shown from the place on, when the screen still shows it; the place is forgotten.
+std::string take_value_at(int row, int column) {
+  const auto found = shown_values().find({row, column});
+  if (found == shown_values().end()) return "";
+  std::string value = std::move(found->second);
+  shown_values().erase(found);
+  return still_shown(row, column, value) ? value : "";
+}
+
+// Blanks every value still shown over the place (an entry may begin inside a value, after a
+// "$" of its pattern) and forgets them. The cursor goes back to the place.
+void blank_values_over(int row, int column) {
+  Screen& screen = console().screen();
+  ShownValues& values = shown_values();
+  for (auto it = values.lower_bound({row, 1}); it != values.end() && it->first.first == row;) {
+    const int start = it->first.second;
+    if (start > column || start + static_cast<int>(it->second.size()) <= column) {
+      ++it;
+      continue;
+    }
+    if (still_shown(row, start, it->second)) {
+      screen.print_at(row, start, std::string(it->second.size(), ' '));
+    }
+    it = values.erase(it);
+  }
+  screen.locate(row, column);
+}
+
 }  // namespace
+
+void show_field_value(int row, int column, std::string_view text) {
+  Screen& screen = console().screen();
+  screen.locate(row, column);
+  row = screen.row();
+  column = screen.col();
+  const std::string previous = take_value_at(row, column);
+  std::string shown(text);
+  if (previous.size() > on_row(column, shown).size()) shown.resize(previous.size(), ' ');
+  screen.print(shown);
+  shown_values()[{row, column}] = std::string(on_row(column, shown));
+}
 
 const FieldEditorVariant& field_editor_variant(ProgramId program) {
   return kVariants[static_cast<int>(program)];
@@ -117,6 +181,7 @@ FieldEntry edit_field(int field_width, const FieldEditorVariant& variant) {
   Screen& screen = console().screen();
   entry.row = screen.row();
   entry.column = screen.col();
+  blank_values_over(entry.row, entry.column);
 
   const std::string placeholders(static_cast<std::size_t>(width),
                                  static_cast<char>(variant.placeholder));

@@ -4,6 +4,7 @@
 // one-character field or one of the function keys the program lets end an entry.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/frame/program_id.h"
 
@@ -56,7 +57,8 @@ struct FieldEntry {
 // Takes one entry at the cursor. field_width > 0: a text field of that many characters (the
 // program's text rule applies); < 0: a numeric field of |field_width| characters (digits, one
 // ".", a "-" or "+" only as the first character, "," shown and counted but not stored); 0 is
-// taken as 1. A key already waiting is read and dropped first. Keys:
+// taken as 1. A value that show_field_value() put at the field's place and that is still shown
+// there is blanked over its whole width first (it may be wider than the field). Keys:
 //   ESC ends, the field keeping what it shows; ENTER blanks the rest of the field and ends;
 //   a function key ends, blanks the field and ends (setting its flag where the program keeps
 //   one), or is ignored, as the program's variant says; every other extended key is ignored;
@@ -69,5 +71,14 @@ FieldEntry edit_field(int field_width, const FieldEditorVariant& variant);
 
 // The same with the variant of the running program (current_program()).
 FieldEntry edit_field(int field_width);
+
+// Prints a field's value at its place (where the field's entry begins) in the current colours.
+// A value can be wider than its field (a number too big for its pattern is shown whole with "%"
+// in front), so the place remembers what it shows: a shorter value printed where a wider one
+// shown this way still stands is padded with blanks over the whole width the wider one used,
+// and an entry begun there blanks that width before the field is drawn. Nothing past column 80
+// is blanked, and a place whose characters something else has since overwritten is left as it
+// is.
+void show_field_value(int row, int column, std::string_view text);
 
 }  // namespace shop

@@ -210,26 +210,26 @@ void HaskiroSession::show_operation_screen(int s) {
 
 void HaskiroSession::show_operation_values(int s) {
   const BinderySlot& slot = values_.slot(s);
-  print_normal(7, kValueColumn, format_using("###", slot.spoilage));
+  show_value(7, kValueColumn, format_using("###", slot.spoilage));
   for (int o = 0; o < kOptionCount; ++o) {
     if (operation_.option_named(o)) {
-      print_normal(9 + o, kValueColumn,
+      show_value(9 + o, kValueColumn,
                    format_using("###", slot.counts[static_cast<std::size_t>(o)]));
     }
   }
   print_normal(13, kValueColumn, difficulty_text(slot.difficulty));
   if (operation_.all_options) {
-    print_normal(14, kValueColumn, format_using("#######", slot.quantities[0]));
+    show_value(14, kValueColumn, format_using("#######", slot.quantities[0]));
   } else {
     for (int o = 0; o < kOptionCount; ++o) {
       if (operation_.option_named(o)) {
-        print_normal(15 + o, kValueColumn,
+        show_value(15 + o, kValueColumn,
                      format_using("#######", slot.quantities[static_cast<std::size_t>(o)]));
       }
     }
   }
-  if (item_shown(5)) print_normal(18, kValueColumn, format_using("#######", slot.sheets_per_unit));
-  if (item_shown(6)) print_normal(19, kValueColumn, format_using("##.##", slot.length_edge));
+  if (item_shown(5)) show_value(18, kValueColumn, format_using("#######", slot.sheets_per_unit));
+  if (item_shown(6)) show_value(19, kValueColumn, format_using("##.##", slot.length_edge));
   if (item_shown(7)) {
     print_normal(20, kValueColumn, values_.flag(multiples_flags::bindery_slot_flag(s)) ? "Y" : "N");
   }
@@ -255,7 +255,7 @@ HaskiroSession::ItemEnd HaskiroSession::edit_operation_item(int s, int item) {
         if (!operation_.option_named(o)) continue;
         const FieldEntry entry = entry_at(9 + o, kValueColumn, 3);
         if (auto value = whole_entry(entry)) slot.counts[static_cast<std::size_t>(o)] = *value;
-        print_normal(9 + o, kValueColumn,
+        show_value(9 + o, kValueColumn,
                      format_using("###", slot.counts[static_cast<std::size_t>(o)]));
         end = end_of(entry);
         if (end == ItemEnd::kF9) break;
@@ -281,7 +281,7 @@ HaskiroSession::ItemEnd HaskiroSession::edit_operation_item(int s, int item) {
         if (!operation_.option_named(o)) continue;
         const FieldEntry entry = entry_at(15 + o, kValueColumn, 7);
         if (auto value = single_entry(entry)) slot.quantities[static_cast<std::size_t>(o)] = *value;
-        print_normal(15 + o, kValueColumn,
+        show_value(15 + o, kValueColumn,
                      format_using("#######", slot.quantities[static_cast<std::size_t>(o)]));
         end = end_of(entry);
         if (end == ItemEnd::kF9) break;

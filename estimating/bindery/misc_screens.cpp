@@ -104,7 +104,7 @@ void HaskiroSession::show_misc_line(int k) {
   print_normal(row, 1, std::to_string(k));
   print_normal(row, 4, std::string(1, line.line_class));
   print_normal(row, 10, padded(line.description, 20));
-  print_normal(row, 38, format_using(kChargeMask, line.charge));
+  show_value(row, 38, format_using(kChargeMask, line.charge));
   print_normal(row, 57, std::string(1, line.quantity_dependent));
   if (several_multiples()) {
     print_normal(row, 70, values_.flag(multiples_flags::misc_line_flag(k)) ? "Y" : "N");
@@ -130,7 +130,7 @@ bool HaskiroSession::edit_misc_line(int k) {
       line.charge = 0;
       line.quantity_dependent = misc_quantity_dependent::kNo;
       print_normal(row, 3, std::string(28, ' '));
-      print_normal(row, 38, format_using(kChargeMask, 0));
+      show_value(row, 38, format_using(kChargeMask, 0));
       print_normal(row, 57, " ");
       return false;
     }
@@ -148,7 +148,7 @@ bool HaskiroSession::edit_misc_line(int k) {
     const double value = entry_number(entry.text);
     if (fits_single(value)) line.charge = value;
   }
-  print_normal(row, 38, format_using(kChargeMask, line.charge));
+  show_value(row, 38, format_using(kChargeMask, line.charge));
 
   entry = entry_at(row, 57, 1);
   if (ended_by_f9(entry)) return false;

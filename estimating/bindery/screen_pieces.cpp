@@ -22,6 +22,11 @@ void print_normal(int row, int column, std::string_view text) {
   screen().print_at(row, column, text);
 }
 
+void show_value(int row, int column, std::string_view text) {
+  use_normal_colours();
+  show_field_value(row, column, text);
+}
+
 void print_reverse(int row, int column, std::string_view text) {
   screen().set_colors(background(), foreground());
   screen().print_at(row, column, text);

@@ -16,6 +16,9 @@ void print_normal(int row, int column, std::string_view text);
 void print_reverse(int row, int column, std::string_view text);
 // Sets the normal pair as the current colours.
 void use_normal_colours();
+// Prints a field's value at its place in the normal colours; a wider value shown there before
+// leaves nothing behind (show_field_value).
+void show_value(int row, int column, std::string_view text);
 
 // Clears the screen and draws the header of every bindery, miscellaneous and overtime screen:
 // part number and paper on row 1, final quantity and stock size on row 2, final size and job

@@ -33,17 +33,16 @@ void absorbency_fall_back(EstimatePart& p) {
 }
 
 void show_value(int entry, const EstimatePart& p) {
-  Screen& screen = console().screen();
   switch (entry) {
     case 1:
-      screen.print_at(10, kValueColumn, inches_in_pattern("##.###", p.stock.across) + " X " +
-                                            inches_in_pattern("##.###", p.stock.with));
+      show_field_value(10, kValueColumn, inches_in_pattern("##.###", p.stock.across) + " X " +
+                                             inches_in_pattern("##.###", p.stock.with));
       break;
-    case 2: screen.print_at(11, kValueColumn, format_using("##.#", p.stock_height)); break;
-    case 3: screen.print_at(12, kValueColumn, format_using("#.##", p.difficulty / 100.0)); break;
-    case 4: screen.print_at(13, kValueColumn, format_using("$$###.##", p.stock_price)); break;
-    case 5: screen.print_at(14, kValueColumn, p.stock_description); break;
-    case 6: screen.print_at(15, kValueColumn, format_using("##.#", p.absorbency / 10.0)); break;
+    case 2: show_field_value(11, kValueColumn, format_using("##.#", p.stock_height)); break;
+    case 3: show_field_value(12, kValueColumn, format_using("#.##", p.difficulty / 100.0)); break;
+    case 4: show_field_value(13, kValueColumn, format_using("$$###.##", p.stock_price)); break;
+    case 5: show_field_value(14, kValueColumn, p.stock_description); break;
+    case 6: show_field_value(15, kValueColumn, format_using("##.#", p.absorbency / 10.0)); break;
     default: break;
   }
 }

@@ -39,17 +39,17 @@ int column_of(int part) { return 20 * part; }
 std::string size_text(int hundredths) { return format_using("##.##", hundredths / 100.0); }
 
 void show_quantity(int part, const Specifications& v) {
-  console().screen().print_at(9, column_of(part), format_using("#######", v.final_quantity));
+  show_field_value(9, column_of(part), format_using("#######", v.final_quantity));
 }
 void show_size(int part, const Specifications& v) {
-  console().screen().print_at(10, column_of(part), size_text(v.final_size_first) + " x " +
-                                                       size_text(v.final_size_second));
+  show_field_value(10, column_of(part), size_text(v.final_size_first) + " x " +
+                                            size_text(v.final_size_second));
 }
 void show_description(int part, const Specifications& v) {
   console().screen().print_at(11 + part, 35, v.job_description);
 }
 void show_count(int row, int part, int value) {
-  console().screen().print_at(row, column_of(part), format_using("###", value));
+  show_field_value(row, column_of(part), format_using("###", value));
 }
 
 std::optional<double> accept_quantity(double v) {

@@ -30,7 +30,7 @@ void show_method(const EstimatePart& p) {
 }
 
 void show_number_up(const EstimatePart& p) {
-  console().screen().print_at(16, 50, format_using("###", p.number_up));
+  show_field_value(16, 50, format_using("###", p.number_up));
 }
 
 // Asked until the method is one whose yield is above 0; an empty entry keeps a method that

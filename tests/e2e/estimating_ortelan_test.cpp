@@ -279,6 +279,23 @@ TEST_F(EstimateRoad, SingleSectionReturnsToTheMenuAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(w.integer(1, job_header::kSelectionCode), 1);
 }
 
+// A quantity too big for its pattern is shown whole ("%1000000000"); corrected to 2500, none of
+// its digits stay on the screen. The hint printed over the change prompt clears the whole row.
+TEST_F(EstimateRoad, ACorrectedValueAndAHintLeaveNothingOldOnTheirRows) {
+  prepare_estimate(1);
+  const RunResult r = run("ORTELAN", "1e9{ENTER}{ENTER}{ENTER}{ENTER}1" "2500{ENTER}");
+  const int wide = find_screen(r, "ORTELAN", "%1000000000");
+  ASSERT_GE(wide, 0) << dump(r);
+  const int prompt = find_screen(r, "ORTELAN", "NUMBER = CHANGE", wide);
+  const int again = find_screen(r, "ORTELAN", "<ENTER>=NO CHANGE", prompt);
+  ASSERT_GT(again, prompt) << dump(r);
+  std::string placeholders;
+  for (int i = 0; i < 7; ++i) placeholders += "\u2593";
+  EXPECT_EQ(r.screens[again].lines[8], "1. FINAL QTY.--->  " + placeholders);
+  EXPECT_EQ(r.screens[again].lines[22], std::string(31, ' ') + "<ENTER>=NO CHANGE");
+  EXPECT_EQ(r.screens.back().lines[8], "1. FINAL QTY.--->     2500");
+}
+
 // Customer-provided stock typed in by hand; a stock dimension above 65.535 inches is asked
 // again. The press sheet is the stock sheet: method "A", one out, no method entry.
 TEST_F(EstimateRoad, CustomerProvidedStockOnTheSameSheet) {

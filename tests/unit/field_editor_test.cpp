@@ -255,5 +255,35 @@ TEST_F(FieldEditorTest, PlainCallUsesTheRunningProgramsVariant) {
   set_current_program(ProgramId::kOrtelan);
 }
 
+// A value can be wider than its field (a number too big for its pattern, shown with "%"): a new
+// value or an entry at its place leaves none of its characters behind, unless something else
+// has been drawn over it since.
+TEST_F(FieldEditorTest, AValueWiderThanItsFieldLeavesNothingBehind) {
+  const auto shown = [](int from, int width) { return screen().row_bytes(kRow).substr(from - 1, width); };
+  const std::string wide = "%1000000000";
+
+  show_field_value(kRow, kCol, wide);
+  screen().locate(kRow, kCol);
+  EXPECT_EQ(edit(ProgramId::kOrtelan, 7, "2500{ENTER}").text, "2500");
+  EXPECT_EQ(shown(kCol, 12), "2500        ") << "the entry blanks the wide value first";
+  show_field_value(kRow, kCol, "   2500");
+  EXPECT_EQ(shown(kCol, 12), "   2500     ");
+
+  show_field_value(kRow, kCol, wide);
+  show_field_value(kRow, kCol, "  5");
+  EXPECT_EQ(shown(kCol, 12), "  5         ") << "a shorter value over a wider one";
+
+  // An entry that begins inside the value, after the "$" of its pattern.
+  show_field_value(kRow, kCol, "%$123456.78");
+  screen().locate(kRow, kCol + 2);
+  edit(ProgramId::kOrtelan, 6, "5{ENTER}");
+  EXPECT_EQ(shown(kCol, 12), "  5         ");
+
+  show_field_value(kRow, kCol, wide);
+  screen().print_at(kRow, kCol + 8, "XY");
+  show_field_value(kRow, kCol, "   2500");
+  EXPECT_EQ(shown(kCol, 12), "   25000XY0 ") << "drawn over since: left as it stands";
+}
+
 }  // namespace
 }  // namespace shop
