@@ -23,8 +23,10 @@ class ConsoleBackend {
   virtual int wait_key(const Screen& screen) = 0;
   // True when a key is already waiting to be read (never true under a key script).
   virtual bool key_waiting() = 0;
-  // Caps Lock as the keyboard flags set it: unshifted letters arrive as capitals and
-  // shifted ones as small letters. The scripted back end ignores it.
+  // Caps Lock as the keyboard flags set it. The terminal cannot see its own keyboard's Caps
+  // Lock or Shift, so what Caps Lock does to typed letters is the shop's setting "caps_lock"
+  // (by default small letters arrive as capitals). The scripted back end ignores it: key
+  // scripts arrive exactly as written.
   virtual void set_caps_lock(bool on) = 0;
   // The program ends or hands over: last screen out, terminal restored. Safe to call twice.
   virtual void shut_down(const Screen& screen) = 0;

@@ -15,6 +15,7 @@
 
 #include "common/console/terminal_colours.h"
 #include "common/console/terminal_keys.h"
+#include "common/settings/settings.h"
 
 // Function forms only: curses' macros (clear, move, refresh ...) would collide with our names.
 #define NCURSES_NOMACROS
@@ -149,7 +150,11 @@ std::optional<terminal::InputEvent> read_curses_event(int timeout_ms) {
 
 class TerminalBackend final : public ConsoleBackend {
  public:
-  TerminalBackend() : decoder_(read_curses_event, kEscapeDelayMs) {}
+  TerminalBackend() : decoder_(read_curses_event, kEscapeDelayMs) {
+    const std::string style = shop_settings().get("caps_lock").value_or("upper");
+    decoder_.set_caps_lock_style(
+        terminal::caps_lock_style_named(style).value_or(terminal::CapsLockStyle::kUpper));
+  }
 
   void show(const Screen& screen) override {
     start(true);

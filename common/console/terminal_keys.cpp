@@ -183,10 +183,17 @@ EscapeMatch match_escape_sequence(std::u32string_view after_esc) {
   return {Status::kNotASequence};
 }
 
-int apply_caps_lock(int key, bool caps_lock_on) {
-  if (!caps_lock_on) return key;
+std::optional<CapsLockStyle> caps_lock_style_named(std::string_view name) {
+  if (name == "upper") return CapsLockStyle::kUpper;
+  if (name == "swap") return CapsLockStyle::kSwap;
+  if (name == "off") return CapsLockStyle::kOff;
+  return std::nullopt;
+}
+
+int apply_caps_lock(int key, bool caps_lock_on, CapsLockStyle style) {
+  if (!caps_lock_on || style == CapsLockStyle::kOff) return key;
   if (key >= 'a' && key <= 'z') return key - 'a' + 'A';
-  if (key >= 'A' && key <= 'Z') return key - 'A' + 'a';
+  if (key >= 'A' && key <= 'Z' && style == CapsLockStyle::kSwap) return key - 'A' + 'a';
   return key;
 }
 
@@ -215,7 +222,7 @@ int KeyDecoder::next(int timeout_ms) {
     } else {
       key = key_from_character(static_cast<char32_t>(event->code));
     }
-    if (key != kNoKey) return apply_caps_lock(key, caps_lock_);
+    if (key != kNoKey) return apply_caps_lock(key, caps_lock_, caps_lock_style_);
   }
 }
 

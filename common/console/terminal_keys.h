@@ -55,9 +55,20 @@ struct EscapeMatch {
 // Shift/Ctrl/Alt modifiers are ignored, as the suite has no codes for such keys.
 EscapeMatch match_escape_sequence(std::u32string_view after_esc);
 
-// Caps Lock as a PC keyboard applies it: a-z become A-Z and A-Z become a-z; any other key
-// passes unchanged.
-int apply_caps_lock(int key, bool caps_lock_on);
+// What the programs' Caps Lock does to typed letters on a terminal, which cannot see the Caps
+// Lock or Shift of its own keyboard (the shop's setting "caps_lock"):
+enum class CapsLockStyle {
+  kUpper,  // "upper", the default: small letters arrive as capitals, capitals stay capitals
+  kSwap,   // "swap": as a PC keyboard with Caps Lock on: a-z become A-Z and A-Z become a-z
+  kOff,    // "off": letters arrive as typed
+};
+
+// The style a setting's value names ("upper", "swap", "off"); nothing for any other text.
+std::optional<CapsLockStyle> caps_lock_style_named(std::string_view name);
+
+// A typed key with Caps Lock on or off under the style; keys other than the letters a-z and
+// A-Z, and every key while Caps Lock is off, pass unchanged.
+int apply_caps_lock(int key, bool caps_lock_on, CapsLockStyle style);
 
 // Reads input events and hands out suite keys, one at a time.
 class KeyDecoder {
@@ -71,6 +82,7 @@ class KeyDecoder {
   int next(int timeout_ms);
 
   void set_caps_lock(bool on) { caps_lock_ = on; }
+  void set_caps_lock_style(CapsLockStyle style) { caps_lock_style_ = style; }
 
  private:
   std::optional<InputEvent> take(int timeout_ms);
@@ -79,6 +91,7 @@ class KeyDecoder {
   InputSource source_;
   int sequence_timeout_ms_;
   bool caps_lock_ = false;
+  CapsLockStyle caps_lock_style_ = CapsLockStyle::kUpper;
   // Events read while looking for a sequence that turned out to be keys of their own.
   std::deque<InputEvent> put_back_;
 };

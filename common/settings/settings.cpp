@@ -9,11 +9,13 @@
 #include <limits>
 #include <sstream>
 
+#include "common/console/terminal_keys.h"
+
 namespace shop {
 
 namespace {
 
-constexpr const char* kExtraNames[] = {"printer_destination"};
+constexpr const char* kExtraNames[] = {"printer_destination", "caps_lock"};
 
 bool known_name(const std::string& name) {
   if (CommonBlock::slot_position(name) >= 0) return true;
@@ -128,6 +130,9 @@ Settings parse_settings(const std::string& text, const std::string& source) {
     float ignored;
     if (position >= 0 && !CommonBlock::slot_is_text(position) && !parse_number(value, ignored)) {
       throw SettingsError(where() + name + " must be a number, not '" + value + "'");
+    }
+    if (name == "caps_lock" && !terminal::caps_lock_style_named(value)) {
+      throw SettingsError(where() + "caps_lock must be upper, swap or off, not '" + value + "'");
     }
     settings.values[name] = value;
   }

@@ -7,7 +7,9 @@
 // "program_path", "table_path", "data_path", "no_swap_flag", "work_counter", "sort_selector",
 // "next_program", "return_program", the six printer texts, "screen_foreground",
 // "screen_background", "work_file_name", "firm_heading"), plus "printer_destination" (where the
-// printer port "LPT1:" writes: a file path, "lp" or "lp:QUEUE" for the system spooler).
+// printer port "LPT1:" writes: a file path, "lp" or "lp:QUEUE" for the system spooler) and
+// "caps_lock" (what the programs' Caps Lock does to letters typed on a terminal: "upper", the
+// default, "swap" or "off"; any other value is an error).
 // Values are trimmed; a value in double quotes keeps its blanks. C-style escapes (\x1b, \n, \r,
 // \t, \\, \", \ooo) are allowed in texts. A missing name takes its default; an unknown name, a
 // line without "=", a bad escape or a number that does not read as one is an error naming the

@@ -16,7 +16,8 @@ TEST(Settings, ReadsNamesValuesCommentsAndEscapes) {
       "printer_form_feed = \\f\n"
       "printer_wide_b = \\017\\\\\n"
       "screen_background = 1\n"
-      "printer_destination = lp:front\n",
+      "printer_destination = lp:front\n"
+      "caps_lock = swap\n",
       "shop.ini");
   EXPECT_EQ(*s.get("table_path"), "/shop/tables/");
   EXPECT_EQ(*s.get("firm_heading"), "  HILLTOP PRINTING  ");
@@ -24,6 +25,7 @@ TEST(Settings, ReadsNamesValuesCommentsAndEscapes) {
   EXPECT_EQ(*s.get("printer_form_feed"), "\f");
   EXPECT_EQ(*s.get("printer_wide_b"), "\x0f\\");
   EXPECT_EQ(*s.get("printer_destination"), "lp:front");
+  EXPECT_EQ(*s.get("caps_lock"), "swap");
   EXPECT_FALSE(s.get("data_path").has_value());
 }
 
@@ -41,6 +43,7 @@ TEST(Settings, ErrorsNameTheLine) {
       {"access_value = nan\n", "shop.ini line 1: access_value must be a number"},
       {"screen_foreground = inf\n", "shop.ini line 1: screen_foreground must be a number"},
       {"work_counter = 1e39\n", "shop.ini line 1: work_counter must be a number"},
+      {"\ncaps_lock = on\n", "shop.ini line 2: caps_lock must be upper, swap or off, not 'on'"},
   };
   for (const Case& c : cases) {
     try {

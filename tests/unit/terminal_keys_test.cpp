@@ -34,7 +34,8 @@ std::vector<InputEvent> join(std::initializer_list<std::vector<InputEvent>> part
 }
 
 // Feeds the events in order, then runs dry (as a read that times out).
-std::vector<int> decode(const std::vector<InputEvent>& events, bool caps_lock = false) {
+std::vector<int> decode(const std::vector<InputEvent>& events, bool caps_lock = false,
+                        CapsLockStyle style = CapsLockStyle::kUpper) {
   auto queue = std::make_shared<std::deque<InputEvent>>(events.begin(), events.end());
   KeyDecoder decoder(
       [queue](int) -> std::optional<InputEvent> {
@@ -45,6 +46,7 @@ std::vector<int> decode(const std::vector<InputEvent>& events, bool caps_lock = 
       },
       25);
   decoder.set_caps_lock(caps_lock);
+  decoder.set_caps_lock_style(style);
   std::vector<int> keys;
   for (int key = decoder.next(0); key != kNoKey; key = decoder.next(0)) keys.push_back(key);
   return keys;
@@ -108,13 +110,30 @@ TEST(TerminalKeys, DecodesWhatTerminalsSend) {
   }
 }
 
-TEST(TerminalKeys, CapsLockSwapsLettersOnly) {
-  EXPECT_EQ(decode(text(U"aZ1{@`"), true), (std::vector<int>{'A', 'z', '1', '{', '@', '`'}));
-  EXPECT_EQ(decode(join({text(U"\x1bOP"), {ch(U'\u00e9'), code(KEY_UP)}}), true),
-            (std::vector<int>{keys::kF1, 130, keys::kUp}));
-  EXPECT_EQ(decode(text(U"aZ"), false), (std::vector<int>{'a', 'Z'}));
-  for (int key = 1; key < 256; ++key) {
-    EXPECT_EQ(apply_caps_lock(apply_caps_lock(key, true), true), key) << key;
+// The letters typed "Spring", then keys Caps Lock never changes, under each style with the
+// programs' Caps Lock on, and with it off.
+TEST(TerminalKeys, CapsLockChangesLettersOnlyAsTheStyleSays) {
+  struct Case {
+    CapsLockStyle style;
+    bool on;
+    std::vector<int> expected;
+  };
+  const std::vector<int> others = {'1', '{', '@', '`', keys::kF1, 130, keys::kUp};
+  const auto with_others = [&](std::string_view letters) {
+    std::vector<int> keys(letters.begin(), letters.end());
+    keys.insert(keys.end(), others.begin(), others.end());
+    return keys;
+  };
+  const std::vector<Case> cases = {
+      {CapsLockStyle::kUpper, true, with_others("SPRING")},
+      {CapsLockStyle::kSwap, true, with_others("sPRING")},
+      {CapsLockStyle::kOff, true, with_others("Spring")},
+      {CapsLockStyle::kUpper, false, with_others("Spring")},
+      {CapsLockStyle::kSwap, false, with_others("Spring")},
+  };
+  const auto typed = join({text(U"Spring1{@`\x1bOP"), {ch(U'\u00e9'), code(KEY_UP)}});
+  for (const Case& c : cases) {
+    EXPECT_EQ(decode(typed, c.on, c.style), c.expected) << static_cast<int>(c.style) << " " << c.on;
   }
 }
 
