@@ -33,7 +33,8 @@ bool Console::key_waiting() {
 }
 
 void Console::discard_waiting_key() {
-  if (key_waiting()) backend_->wait_key(screen_);
+  ensure_backend();
+  backend_->discard_waiting_key(screen_);
 }
 
 void Console::show() {
@@ -48,6 +49,10 @@ void Console::set_caps_lock(bool on) {
 
 void Console::shut_down() {
   if (backend_) backend_->shut_down(screen_);
+}
+
+void Console::end_chain(bool keep_screen) {
+  if (backend_) backend_->end_chain(screen_, keep_screen);
 }
 
 void Console::set_backend(std::unique_ptr<ConsoleBackend> backend) { backend_ = std::move(backend); }

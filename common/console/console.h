@@ -23,6 +23,11 @@ class ConsoleBackend {
   virtual int wait_key(const Screen& screen) = 0;
   // True when a key is already waiting to be read (never true under a key script).
   virtual bool key_waiting() = 0;
+  // Where the field editor drops a key struck before its field was drawn: reads and drops a
+  // waiting key. The terminal keeps it instead (see there).
+  virtual void discard_waiting_key(const Screen& screen) {
+    if (key_waiting()) wait_key(screen);
+  }
   // Caps Lock as the keyboard flags set it. The terminal cannot see its own keyboard's Caps
   // Lock or Shift, so what Caps Lock does to typed letters is the shop's setting "caps_lock"
   // (by default small letters arrive as capitals). The scripted back end ignores it: key
@@ -30,6 +35,10 @@ class ConsoleBackend {
   virtual void set_caps_lock(bool on) = 0;
   // The program ends or hands over: last screen out, terminal restored. Safe to call twice.
   virtual void shut_down(const Screen& screen) = 0;
+  // The chain ends here (the program ends without handing over): as shut_down, and the
+  // terminal goes back to the shell in its own colours. keep_screen: the program ends on a
+  // message, which stays in view; otherwise the screen is cleared.
+  virtual void end_chain(const Screen& screen, bool /*keep_screen*/) { shut_down(screen); }
 };
 
 class Console {
@@ -40,7 +49,7 @@ class Console {
   int read_key();
   // True when a key is waiting ("INKEY$" not empty).
   bool key_waiting();
-  // Reads and drops a key if one is waiting.
+  // Reads and drops a key if one is waiting, where the back end drops keys typed ahead.
   void discard_waiting_key();
   // Refreshes the terminal with the model.
   void show();
@@ -48,6 +57,8 @@ class Console {
   // Ends the console: the last screen goes out and the terminal is restored. Later calls of
   // read_key() would restart nothing; programs call this only on their way out.
   void shut_down();
+  // As shut_down, for the last program of a chain (see ConsoleBackend::end_chain).
+  void end_chain(bool keep_screen);
 
   void set_backend(std::unique_ptr<ConsoleBackend> backend);
   ConsoleBackend* backend();

@@ -16,6 +16,7 @@
 #include "common/console/terminal_colours.h"
 #include "common/console/terminal_keys.h"
 #include "common/settings/settings.h"
+#include "common/signals/ending_signals.h"
 
 // Function forms only: curses' macros (clear, move, refresh ...) would collide with our names.
 #define NCURSES_NOMACROS
@@ -46,29 +47,32 @@ void restore_terminal() {
   (void)written;
 }
 
-extern "C" void restore_at_exit() { restore_terminal(); }
-
-extern "C" void restore_and_reraise(int signal_number) {
-  std::signal(signal_number, SIG_DFL);  // a second fault while restoring ends at once
-  restore_terminal();
-  std::raise(signal_number);
+bool has_string(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<char*>(-1) && *capability != '\0';
 }
 
+// The end of a chain: curses ends, then the terminal's own colours and a cleared screen with
+// the cursor at the top, so the shell's prompt comes back on a clean terminal.
+void hand_back_cleared() {
+  if (!g_curses_on) return;
+  g_curses_on = 0;
+  endwin();
+  for (const char* capability : {"sgr0", "op", "clear"}) {
+    char* text = tigetstr(capability);
+    if (has_string(text)) putp(text);
+  }
+  std::fflush(stdout);
+}
+
+extern "C" void restore_at_exit() { restore_terminal(); }
+
 // However the process ends, the terminal must not be left in raw mode without echo.
-// Signals someone else handles or ignores are left to them.
 void install_restorers() {
   static bool installed = false;
   if (installed) return;
   installed = true;
   std::atexit(restore_at_exit);
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT}) {
-    struct sigaction current {};
-    if (sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
-    struct sigaction action {};
-    action.sa_handler = restore_and_reraise;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal_number, &action, nullptr);
-  }
+  on_ending_signal(restore_terminal);
 }
 
 [[noreturn]] void give_up_on_terminal(const std::string& message) {
@@ -107,10 +111,6 @@ void use_utf8_characters() {
   std::setlocale(LC_CTYPE, "");
   const char* codeset = nl_langinfo(CODESET);
   if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
-bool has_string(const char* capability) {
-  return capability != nullptr && capability != reinterpret_cast<char*>(-1) && *capability != '\0';
 }
 
 // The screens are drawn on the terminal's normal screen rather than the alternate one: the
@@ -200,6 +200,10 @@ class TerminalBackend final : public ConsoleBackend {
     }
   }
 
+  // A key typed ahead is the user's: a quick typist, or a remote link that delivers a burst of
+  // keys at once, types into the next field, as with a key script. None is ever dropped.
+  void discard_waiting_key(const Screen&) override {}
+
   void set_caps_lock(bool on) override { decoder_.set_caps_lock(on); }
 
   void shut_down(const Screen& screen) override {
@@ -213,6 +217,19 @@ class TerminalBackend final : public ConsoleBackend {
     // shell a line in the terminal's colours; with the terminal's defaults it leaves the last
     // row of the screen alone. Nothing is redrawn before the end, so no cell changes colour.
     if (foregrounds_ > 0) use_default_colors();
+    restore_terminal();
+  }
+
+  void end_chain(const Screen& screen, bool keep_screen) override {
+    if (!keep_screen) {
+      // Nothing shown yet, or handed back already: there is nothing to clear.
+      hand_back_cleared();
+      return;
+    }
+    if (!g_curses_on && (term_ != nullptr || !start(false))) return;
+    // The message stays, drawn in the terminal's own colours.
+    if (foregrounds_ > 0) use_default_colors();
+    put_out(screen, /*plain=*/true);
     restore_terminal();
   }
 
@@ -279,7 +296,8 @@ class TerminalBackend final : public ConsoleBackend {
     }
   }
 
-  void put_out(const Screen& screen) {
+  // plain: every cell in the terminal's own colours, without attributes.
+  void put_out(const Screen& screen, bool plain = false) {
     if (!g_curses_on) return;
     last_shown_ = screen;
     if (!screen_fits()) {
@@ -287,7 +305,7 @@ class TerminalBackend final : public ConsoleBackend {
       return;
     }
     for (int row = 1; row <= Screen::kRows; ++row) {
-      for (int col = 1; col <= Screen::kCols; ++col) draw_cell(row, col, screen.cell(row, col));
+      for (int col = 1; col <= Screen::kCols; ++col) draw_cell(row, col, screen.cell(row, col), plain);
     }
     // A character written at the very last cell leaves the cursor nowhere; put it back.
     wmove(stdscr, screen.row() - 1, screen.col() - 1);
@@ -296,8 +314,9 @@ class TerminalBackend final : public ConsoleBackend {
     doupdate();
   }
 
-  void draw_cell(int row, int col, Cell cell) {
-    terminal::CellLook look = terminal::look_for_attribute(cell.attr, foregrounds_);
+  void draw_cell(int row, int col, Cell cell, bool plain) {
+    terminal::CellLook look =
+        plain ? terminal::CellLook{} : terminal::look_for_attribute(cell.attr, foregrounds_);
     attr_t attributes = A_NORMAL;
     if (look.bold) attributes |= A_BOLD;
     if (look.blink) attributes |= A_BLINK;

@@ -57,8 +57,10 @@ struct FieldEntry {
 // Takes one entry at the cursor. field_width > 0: a text field of that many characters (the
 // program's text rule applies); < 0: a numeric field of |field_width| characters (digits, one
 // ".", a "-" or "+" only as the first character, "," shown and counted but not stored); 0 is
-// taken as 1. A value that show_field_value() put at the field's place and that is still shown
-// there is blanked over its whole width first (it may be wider than the field). Keys:
+// taken as 1. A key already waiting is dropped first where the console back end drops keys
+// typed ahead (the terminal keeps them: they are the user's). A value that show_field_value()
+// put at the field's place and that is still shown there is blanked over its whole width first
+// (it may be wider than the field). Keys:
 //   ESC ends, the field keeping what it shows; ENTER blanks the rest of the field and ends;
 //   a function key ends, blanks the field and ends (setting its flag where the program keeps
 //   one), or is ignored, as the program's variant says; every other extended key is ignored;

@@ -18,6 +18,7 @@
 #include "common/frame/program_end.h"
 #include "common/printer/printer.h"
 #include "common/records/record_file.h"
+#include "common/signals/ending_signals.h"
 
 namespace shop {
 
@@ -37,7 +38,39 @@ constexpr const char* kEnvBlockOwned = "SHOP_BLOCK_OWNED";
   end_program(4);
 }
 
+// The private carrier's file, the file it is written through, and its folder, kept where a
+// signal handler can reach them without allocating.
+constexpr std::size_t kLongestPath = 4096;
+char g_owned_file[kLongestPath];
+char g_owned_new_file[kLongestPath];
+char g_owned_dir[kLongestPath];
+
+void remove_owned_carrier_on_signal() {
+  ::unlink(g_owned_new_file);
+  ::unlink(g_owned_file);
+  ::rmdir(g_owned_dir);
+}
+
+bool copy_path(char (&to)[kLongestPath], const std::string& from) {
+  if (from.size() >= kLongestPath) return false;
+  std::memcpy(to, from.c_str(), from.size() + 1);
+  return true;
+}
+
 }  // namespace
+
+void guard_owned_carrier() {
+  const char* owned = std::getenv(kEnvBlockOwned);
+  const char* path = std::getenv(kEnvBlock);
+  if (!owned || std::strcmp(owned, "1") != 0 || !path || !*path) return;
+  const std::string file(path);
+  const std::size_t slash = file.rfind('/');
+  if (slash == std::string::npos) return;
+  if (copy_path(g_owned_file, file) && copy_path(g_owned_new_file, file + ".new") &&
+      copy_path(g_owned_dir, file.substr(0, slash))) {
+    on_ending_signal(remove_owned_carrier_on_signal);
+  }
+}
 
 bool is_valid_program_name(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos &&
@@ -65,6 +98,7 @@ const std::string& block_carrier_path() {
     std::string made = std::string(buf.data()) + "/block";
     ::setenv(kEnvBlock, made.c_str(), 1);
     ::setenv(kEnvBlockOwned, "1", 1);
+    guard_owned_carrier();
     return made;
   }();
   return path;

@@ -14,6 +14,11 @@ bool program_exists(const std::string& program_name);
 // the shell without it) a new private file, exported as SHOP_BLOCK for the programs that follow.
 const std::string& block_carrier_path();
 
+// When this chain's carrier is a private one (made by its first program), a signal that ends
+// the process (SIGTERM, SIGHUP, SIGINT ...) removes it and its folder. Called when the carrier
+// is made and by every later program of the chain as it starts.
+void guard_owned_carrier();
+
 // Writes the block (and the screen) to the carrier, closes all files and the printer and
 // replaces the process by program_path + name, started directly (no shell). The block is
 // written before anything else can fail, so it is never lost; a name that is not a program

@@ -21,7 +21,9 @@ void end_program(int status) {
     printer().close();
   } catch (...) {
   }
-  console().shut_down();
+  // A program that ends with a failure status ends on a message (the access refusal, a target
+  // that cannot be started): it stays in view. A normal end leaves a clean terminal.
+  console().end_chain(status != 0);
   remove_owned_carrier();
   std::fflush(nullptr);
   std::exit(status);

@@ -10,6 +10,7 @@
 #include "common/error/shop_error.h"
 #include "common/frame/current_program.h"
 #include "common/frame/error_trap.h"
+#include "common/frame/hand_over.h"
 #include "common/frame/program_end.h"
 #include "common/frame/program_variants.h"
 #include "common/printer/printer.h"
@@ -19,7 +20,25 @@
 
 namespace shop {
 
+namespace {
+
+// Started from the shell with nothing to say which shop it works on: rather than make empty
+// shop files in whatever directory it stands in, the program stops before it touches anything.
+[[noreturn]] void stop_without_a_shop() {
+  std::fprintf(stderr,
+               "No shop to work on: %s names no settings file, and no program handed over to "
+               "this one.\n"
+               "Run scripts/demo from the top of the clone to start the suite on a demo shop, or "
+               "set %s to the shop's settings file (for example "
+               "%s=$PWD/demo-shop/shop.ini).\n",
+               kEnvSettings, kEnvSettings, kEnvSettings);
+  std::exit(2);
+}
+
+}  // namespace
+
 void load_block_at_start() {
+  guard_owned_carrier();
   const char* handed = std::getenv(kEnvHandedOver);
   try {
     if (handed && std::strcmp(handed, "1") == 0) {
@@ -32,6 +51,8 @@ void load_block_at_start() {
       common_block() = std::move(contents.block);
       if (contents.screen) console().screen() = *contents.screen;
     } else {
+      const char* settings = std::getenv(kEnvSettings);
+      if (!settings || !*settings) stop_without_a_shop();
       common_block() = block_from_settings(shop_settings());
     }
     printer().set_destination_setting(shop_settings().get("printer_destination").value_or(""));

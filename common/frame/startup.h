@@ -11,7 +11,8 @@ namespace shop {
 // Fills common_block() for a program that starts: from the carrier when a hand-over started it
 // (SHOP_HANDOVER set), else from the shop's settings (SHOP_SETTINGS), as if its menu had handed
 // over. A carried screen is put back on the console. A carrier or settings file that cannot be
-// read is reported on stderr and the program ends with status 2.
+// read, or neither a hand-over nor SHOP_SETTINGS, is reported on stderr and the program ends
+// with status 2 before it has touched any file.
 void load_block_at_start();
 
 // The opening: keyboard flags (Caps Lock on), colours (7 on 0 when both are 0), window kit,

@@ -54,6 +54,28 @@ TEST(StandInMenus, AnEntryNotBuiltYetSaysSo) {
   EXPECT_GE(find_screen(r, "COST", "ACTUAL IS NOT BUILT YET"), 0) << dump(r);
 }
 
+// Started from the shell with neither SHOP_SETTINGS nor a block handed over, a program has no
+// shop to work on: it says so on stderr and stops before it makes any file where it stands.
+TEST(StartWithoutAShop, StopsWithAMessageAndMakesNothing) {
+  for (const char* program : {"COST", "KALUMER", "ACTUAL", "ORTELAN", "HASKIRO", "NUVELTAS", "VOMIREK"}) {
+    ScratchDir dir;
+    ProgramRun run;
+    run.program = program;
+    run.keys = "{ESC}{ESC}";
+    run.work_dir = dir.path();
+    const RunResult r = run.run();
+    EXPECT_EQ(r.exit_status, 2) << program;
+    const std::string message = read_whole_file(dir.path() / "stderr.txt");
+    EXPECT_NE(message.find("SHOP_SETTINGS"), std::string::npos) << program << ": " << message;
+    EXPECT_NE(message.find("scripts/demo"), std::string::npos) << program << ": " << message;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "keys.txt" || name == "screens.txt" || name == "stderr.txt")
+          << program << " made " << name;
+    }
+  }
+}
+
 struct TrapCase {
   const char* program;
   int error;

@@ -62,6 +62,37 @@ inline std::vector<DumpedScreen> parse_screens(const std::string& dump, bool wit
   return screens;
 }
 
+// The test's own environment less the suite's variables, so that nothing of an outer run
+// leaks into a program started by a test.
+inline std::map<std::string, std::string> environment_without_shop_variables() {
+  std::map<std::string, std::string> vars;
+  for (char** e = environ; *e; ++e) {
+    const std::string kv(*e);
+    const auto eq = kv.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string name = kv.substr(0, eq);
+    if (name.rfind("SHOP_", 0) == 0) continue;
+    vars[name] = kv.substr(eq + 1);
+  }
+  return vars;
+}
+
+// An environment as a program is started with: "NAME=value" strings and a null-ended list of
+// pointers to them.
+class EnvironmentBlock {
+ public:
+  explicit EnvironmentBlock(const std::map<std::string, std::string>& vars) {
+    for (const auto& [name, value] : vars) strings_.push_back(name + "=" + value);
+    for (auto& s : strings_) pointers_.push_back(s.data());
+    pointers_.push_back(nullptr);
+  }
+  char** get() { return pointers_.data(); }
+
+ private:
+  std::vector<std::string> strings_;
+  std::vector<char*> pointers_;
+};
+
 // A scratch directory for one run, removed afterwards.
 class ScratchDir {
  public:
@@ -104,15 +135,7 @@ struct ProgramRun {
     fs::remove(screens_file);
     fs::remove(printer_file);
 
-    std::map<std::string, std::string> vars;
-    for (char** e = environ; *e; ++e) {
-      std::string kv(*e);
-      auto eq = kv.find('=');
-      if (eq == std::string::npos) continue;
-      std::string name = kv.substr(0, eq);
-      if (name.rfind("SHOP_", 0) == 0) continue;  // nothing of an outer run leaks in
-      vars[name] = kv.substr(eq + 1);
-    }
+    std::map<std::string, std::string> vars = environment_without_shop_variables();
     vars["SHOP_KEYS"] = keys_file.string();
     vars["SHOP_SCREENS"] = screens_file.string();
     vars["SHOP_PRINTER"] = printer_file.string();
@@ -123,11 +146,7 @@ struct ProgramRun {
     if (with_attributes) vars["SHOP_ATTRS"] = "1";
     for (const auto& [k, v] : env) vars[k] = v;
 
-    std::vector<std::string> env_strings;
-    for (const auto& [k, v] : vars) env_strings.push_back(k + "=" + v);
-    std::vector<char*> envp;
-    for (auto& s : env_strings) envp.push_back(s.data());
-    envp.push_back(nullptr);
+    EnvironmentBlock envp(vars);
 
     std::string path = program.find('/') != std::string::npos ? program : std::string(SHOP_BIN_DIR) + "/" + program;
     std::string argv0 = program.substr(program.rfind('/') + 1);
@@ -140,7 +159,7 @@ struct ProgramRun {
     fs::path previous = fs::current_path();
     fs::current_path(work_dir);
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+    int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.get());
     fs::current_path(previous);
     posix_spawn_file_actions_destroy(&actions);
     RunResult result;
