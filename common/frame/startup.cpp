@@ -26,11 +26,10 @@ namespace {
 // shop files in whatever directory it stands in, the program stops before it touches anything.
 [[noreturn]] void stop_without_a_shop() {
   std::fprintf(stderr,
-               "No shop to work on: %s names no settings file, and no program handed over to "
-               "this one.\n"
-               "Run scripts/demo from the top of the clone to start the suite on a demo shop, or "
-               "set %s to the shop's settings file (for example "
-               "%s=$PWD/demo-shop/shop.ini).\n",
+               "No shop to work on: %s names no settings file, and no program handed\n"
+               "over to this one. Start the suite on the demo shop with scripts/demo (from the\n"
+               "top of the clone), or set %s to the shop's settings file, for example\n"
+               "%s=$PWD/demo-shop/shop.ini\n",
                kEnvSettings, kEnvSettings, kEnvSettings);
   std::exit(2);
 }
