@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/support/error_number.h"
 #include "common/error/shop_error.h"
 #include "common/records/encoding.h"
 #include "common/records/field.h"
@@ -17,14 +18,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-int error_number_of(auto&& action) {
-  try {
-    action();
-  } catch (const ShopError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing::error_number_of;
 
 // Every encoder that ends in a 2-byte integer: what the field holds afterwards, or overflow.
 struct Int16Case {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/error_number.h"
 #include "common/error/shop_error.h"
 #include "common/records/file_handles.h"
 #include "common/records/file_names.h"
@@ -21,14 +22,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-int error_number_of(auto&& action) {
-  try {
-    action();
-  } catch (const ShopError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing::error_number_of;
 
 class RecordFileTest : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/error_number.h"
 #include "common/error/shop_error.h"
 #include "common/records/file_operations.h"
 #include "common/records/record_file.h"
@@ -190,27 +191,20 @@ class HeldFileTest : public ::testing::TestWithParam<OpenKind> {
   const std::string name_ = dir_.file("PASSB.EST");
 };
 
-int operation_error(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const ShopError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing::error_number_of;
 
 TEST_P(HeldFileTest, IsNeitherDeletedNorRenamed) {
   Holder holder(name_, GetParam());
   ASSERT_EQ(holder.first_line(), "ready");
-  EXPECT_EQ(operation_error([&] { delete_file(name_); }), err::kPermissionDenied);
-  EXPECT_EQ(operation_error([&] { rename_file(name_, dir_.file("OLD.EST")); }), err::kPermissionDenied);
+  EXPECT_EQ(error_number_of([&] { delete_file(name_); }), err::kPermissionDenied);
+  EXPECT_EQ(error_number_of([&] { rename_file(name_, dir_.file("OLD.EST")); }), err::kPermissionDenied);
   if (GetParam() != OpenKind::Output) {
     EXPECT_EQ(content(), std::string(440, 'E'));
   }
   EXPECT_EQ(holder.finish(), 0);
 
-  EXPECT_EQ(operation_error([&] { rename_file(name_, dir_.file("OLD.EST")); }), 0);
-  EXPECT_EQ(operation_error([&] { delete_file(dir_.file("OLD.EST")); }), 0);
+  EXPECT_EQ(error_number_of([&] { rename_file(name_, dir_.file("OLD.EST")); }), 0);
+  EXPECT_EQ(error_number_of([&] { delete_file(dir_.file("OLD.EST")); }), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, HeldFileTest, ::testing::ValuesIn(kKinds),

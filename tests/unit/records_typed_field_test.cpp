@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/error_number.h"
 #include "common/error/shop_error.h"
 #include "common/records/typed_field.h"
 
@@ -24,14 +25,7 @@ constexpr std::uint8_t kFiller = 0xAA;
 constexpr std::size_t kAt = 3;        // every field of the tables lies at byte 3
 constexpr std::size_t kRecordLength = 16;
 
-int error_number_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ShopError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing::error_number_of;
 
 template <class V>
 std::string shown(const V& value) {
