@@ -10,6 +10,7 @@
 #include "sorting/key_pass.h"
 #include "sorting/key_passes.h"
 #include "sorting/sort_steps.h"
+#include "sorting/sorter_lock.h"
 #include "sorting/sorter_screens.h"
 
 namespace shop::sorting {
@@ -64,7 +65,7 @@ std::int64_t open_and_count(RecordFile& customers, const CustomerPass& pass) {
 }
 
 void run_pass(const CustomerPass& pass, RecordFile& customers, std::int64_t count,
-              const PassFinished& finished) {
+              const SortOptions& options) {
   show_pass_banner(13, 15, pass.banner);
   KeyPassParameters p;
   p.data_file = &customers;
@@ -79,18 +80,19 @@ void run_pass(const CustomerPass& pass, RecordFile& customers, std::int64_t coun
   p.runs_written_as = pass.number == 1 ? OpenKind::SortFirstPass : OpenKind::SortExclusive;
   p.key_file_opened_as = p.runs_written_as;
   p.step_base = step::customer_pass(pass.number);
-  const KeyPassResult result = key_pass(p);
-  if (finished) finished(PassReport{pass.number, pass.key_file.name, result.keys, result.runs});
+  const KeyPassResult result = options.engine ? options.engine(p) : key_pass(p);
+  if (options.finished) options.finished(PassReport{pass.number, pass.key_file.name, result});
 }
 
 }  // namespace
 
-void build_customer_keys(const PassFinished& finished) {
+void build_customer_keys(const SortOptions& options) {
   CommonBlock& block = common_block();
   RecordFile customers;
 
   const CustomerPass& first = kCustomerPasses[0];
   std::int64_t count = open_and_count(customers, first);
+  const SorterLock one_sorter(customers);
   if (count == 0) {
     show_empty_file(kNoCustomers);
     return;
@@ -98,7 +100,7 @@ void build_customer_keys(const PassFinished& finished) {
   set_step(step::customer_pass(first.number) + step::kHeader);
   update_data_file_header(customers, data_file_header::kRecordCount, static_cast<double>(count));
   status_line();
-  run_pass(first, customers, count, finished);
+  run_pass(first, customers, count, options);
 
   for (int p = 1; p <= 2; ++p) {
     const CustomerPass& pass = kCustomerPasses[p];
@@ -113,14 +115,14 @@ void build_customer_keys(const PassFinished& finished) {
       show_empty_file(kNoCustomers);
       return;
     }
-    run_pass(pass, customers, count, finished);
+    run_pass(pass, customers, count, options);
   }
 
   // Pass 4 goes on with pass 3's count, without a test or a prompt.
   const CustomerPass& last = kCustomerPasses[3];
   set_step(step::customer_pass(last.number) + step::kOpenData);
   customers.open(customer_file_name(), kCustomerRecordLength, last.customer_file_opened_as);
-  run_pass(last, customers, count, finished);
+  run_pass(last, customers, count, options);
 
   set_step(step::customer_pass(last.number) + step::kHeader);
   customers.open(customer_file_name(), kCustomerRecordLength, OpenKind::SortExclusive);

@@ -11,6 +11,7 @@
 #include "sorting/key_pass.h"
 #include "sorting/key_passes.h"
 #include "sorting/sort_steps.h"
+#include "sorting/sorter_lock.h"
 #include "sorting/sorter_screens.h"
 
 namespace shop::sorting {
@@ -88,7 +89,7 @@ KeyBuilder key_builder(CustomerPart part, CustomerLookup* lookup) {
 
 void run_pass(const JobPass& pass, RecordFile& jobs, std::int64_t record_count,
               CustomerLookup* lookup, std::function<void()> after_chunks,
-              const PassFinished& finished) {
+              const SortOptions& options) {
   show_pass_banner(13, pass.banner_column, pass.banner);
   KeyPassParameters p;
   p.data_file = &jobs;
@@ -101,8 +102,8 @@ void run_pass(const JobPass& pass, RecordFile& jobs, std::int64_t record_count,
   p.key_file_count = ar_job_count(record_count) + 1;
   p.after_chunks = std::move(after_chunks);
   p.step_base = step::job_pass(pass.number);
-  const KeyPassResult result = key_pass(p);
-  if (finished) finished(PassReport{pass.number, pass.key_file.name, result.keys, result.runs});
+  const KeyPassResult result = options.engine ? options.engine(p) : key_pass(p);
+  if (options.finished) options.finished(PassReport{pass.number, pass.key_file.name, result});
 }
 
 void reset_after_sort(std::string_view name, std::size_t record_length) {
@@ -114,7 +115,7 @@ void reset_after_sort(std::string_view name, std::size_t record_length) {
 
 }  // namespace
 
-void build_job_keys(const PassFinished& finished) {
+void build_job_keys(const SortOptions& options) {
   CommonBlock& block = common_block();
   RecordFile jobs;
   RecordFile customers;
@@ -122,6 +123,7 @@ void build_job_keys(const PassFinished& finished) {
   const JobPass& first = kJobPasses[0];
   set_step(step::job_pass(first.number) + step::kOpenData);
   jobs.open(data_file(kArJobFileName), kArJobRecordLength, OpenKind::SortExclusive);
+  const SorterLock one_sorter(jobs);
   const std::int64_t count = jobs.record_count_from_length();
   block.set_number(slot::kWorkCounter, static_cast<float>(count));
   if (count == 0) {
@@ -131,7 +133,7 @@ void build_job_keys(const PassFinished& finished) {
   set_step(step::job_pass(first.number) + step::kHeader);
   update_data_file_header(jobs, data_file_header::kRecordCount, static_cast<double>(count));
   status_line();
-  run_pass(first, jobs, count, nullptr, {}, finished);
+  run_pass(first, jobs, count, nullptr, {}, options);
 
   for (int p = 1; p <= 2; ++p) {
     const JobPass& pass = kJobPasses[p];
@@ -148,7 +150,7 @@ void build_job_keys(const PassFinished& finished) {
         update_data_file_header(customers, data_file_header::kSortReset, 0);
       };
     }
-    run_pass(pass, jobs, count, &lookup, std::move(after_chunks), finished);
+    run_pass(pass, jobs, count, &lookup, std::move(after_chunks), options);
   }
 
   set_step(step::job_pass(3) + step::kHeader);

@@ -2,12 +2,12 @@
 
 #include "common/block/common_block.h"
 #include "common/error/shop_error.h"
-#include "common/records/file_names.h"
-#include "common/records/file_operations.h"
-#include "sorting/key_table.h"
 #include "common/records/record_block_stream.h"
+#include "sorting/key_file_writer.h"
+#include "sorting/key_table.h"
 #include "sorting/run_files.h"
 #include "sorting/sort_steps.h"
+#include "sorting/sorted_runs.h"
 
 namespace shop::sorting {
 
@@ -15,13 +15,18 @@ namespace {
 
 constexpr int kJobGroup = 7;
 
-// Reads, sorts and writes every chunk of the plan; returns the runs written and keys sorted.
-KeyPassResult write_sorted_runs(const KeyPassParameters& pass) {
+std::int64_t keys_planned(const ChunkPlan& chunks) {
+  std::int64_t keys = 0;
+  for (const Chunk& chunk : chunks) keys += chunk.count;
+  return keys;
+}
+
+// Reads and sorts every chunk of the plan into a run.
+void sort_chunks(const KeyPassParameters& pass, SortedRuns& runs) {
   ChunkPlan chunks = pass.chunks;
   // A job file too short for one job still gets a key file, with a count and no keys.
   if (chunks.empty()) chunks.push_back(Chunk{2, 1, 0});
 
-  KeyPassResult result;
   RecordBlockReader reader(*pass.data_file);
   std::vector<KeyEntry> table;
   table.reserve(kKeyTableSize);
@@ -35,51 +40,21 @@ KeyPassResult write_sorted_runs(const KeyPassParameters& pass) {
     }
     shell_sort_keys(table);
     set_step(pass.step_base + step::kWriteRun);
-    ++result.runs;
-    write_run(join_path(pass.directory, run_file_name(pass.run_prefix, result.runs)),
-              pass.record_length, pass.runs_written_as, table);
-    result.keys += static_cast<std::int64_t>(table.size());
-  }
-  return result;
-}
-
-// Merges runs 1 to `runs` into "CDEST.TMP", one run after the other.
-void merge_all_runs(const KeyPassParameters& pass, int runs) {
-  const std::string merged = join_path(pass.directory, kMergedResultName);
-  std::string current = join_path(pass.directory, run_file_name(pass.run_prefix, 1));
-  if (runs == 1) {
-    rename_file(current, merged);
-    return;
-  }
-  for (int k = 2; k <= runs; ++k) {
-    const std::string next = join_path(pass.directory, run_file_name(pass.run_prefix, k));
-    const std::int64_t written = merge_runs(current, next, pass.directory, pass.record_length);
-    common_block().set_number(slot::kWorkCounter, static_cast<float>(written));
-    finish_merge(current, next, pass.directory);
-    current = merged;
+    runs.add(table);
   }
 }
 
-// Records 1 to W of "CDEST.TMP" over the key file, record 1 as the count; then "CDEST.TMP" goes.
-void copy_into_key_file(const KeyPassParameters& pass) {
-  const std::string merged = join_path(pass.directory, kMergedResultName);
-  RecordFile source;
-  RecordFile key_file;
-  source.open(merged, pass.record_length, OpenKind::SortExclusive);
-  key_file.open(join_path(pass.directory, pass.key_file), pass.record_length,
-                pass.key_file_opened_as);
-  {
-    RecordBlockReader reader(source);
-    RecordBlockWriter writer(key_file, 1);
-    std::vector<std::uint8_t> count_record(pass.record_length);
-    encode_count_record(count_record, pass.key_file_count);
-    writer.append(count_record);
-    for (std::int64_t r = 2; r <= pass.key_file_count; ++r) writer.append(reader.record(r));
-    writer.flush();
-  }
-  key_file.close();
-  source.close();
-  delete_file(merged);
+// Merges the runs into the key file and puts it in place of the previous one.
+std::uint64_t write_key_file(const KeyPassParameters& pass, SortedRuns& runs) {
+  KeyFileWriter key_file(pass.directory, pass.key_file, pass.run_prefix, pass.record_length,
+                         pass.key_file_count, pass.key_file_opened_as, runs.plan().write_buffer);
+  runs.merge_into([&](const std::uint8_t* record) {
+    key_file.append(record);
+    if (pass.after_key_written) pass.after_key_written(key_file.appended());
+  });
+  set_step(pass.step_base + step::kCopyKeyFile);
+  key_file.commit();
+  return key_file.bytes_written();
 }
 
 }  // namespace
@@ -114,15 +89,24 @@ ChunkPlan job_chunk_plan(std::int64_t record_count, std::int64_t chunk_size) {
 }
 
 KeyPassResult key_pass(const KeyPassParameters& pass) {
-  clear_merge_leftovers(pass.directory);
-  KeyPassResult result = write_sorted_runs(pass);
+  clear_leftovers(pass.directory, pass.run_prefix);
+  SortedRuns runs(pass.record_length, pass.memory_budget, keys_planned(pass.chunks),
+                  pass.directory, temporary_name_prefix(pass.run_prefix));
+  sort_chunks(pass, runs);
   if (pass.after_chunks) pass.after_chunks();
   // The data files are done with; the merge works on the runs alone.
   close_all_files();
   set_step(pass.step_base + step::kMerge);
-  merge_all_runs(pass, result.runs);
-  set_step(pass.step_base + step::kCopyKeyFile);
-  copy_into_key_file(pass);
+  if (runs.runs() > 1) {
+    common_block().set_number(slot::kWorkCounter,
+                              static_cast<float>(keys_planned(pass.chunks) + 1));
+  }
+  KeyPassResult result;
+  result.keys = keys_planned(pass.chunks);
+  result.runs = runs.runs();
+  result.bytes_written = write_key_file(pass, runs) + runs.bytes_spilled();
+  result.spills = runs.spills();
+  result.peak_memory = runs.peak_memory();
   return result;
 }
 

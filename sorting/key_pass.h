@@ -1,8 +1,9 @@
 #pragma once
-// One key pass: a data file in, one sorted key file out, never more than a chunk of keys in
-// memory. The data file is read chunk by chunk; each chunk is sorted (shell_sort_keys) and
-// written as a run file; the runs are merged one after another into "CDEST.TMP", the later run
-// first on equal keys; the result is copied over the key file in place.
+// One key pass: a data file in, one sorted key file out. The data file is read chunk by chunk
+// (never more than a chunk of keys in the key table); each chunk is sorted (shell_sort_keys)
+// into a run; the runs are held in memory under a budget and spilled beyond it (sorted_runs.h);
+// then all of them are merged at once, the later run first on equal keys, into the key file,
+// which is written whole and renamed over the previous one (key_file_writer.h).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,9 @@ ChunkPlan job_chunk_plan(std::int64_t record_count, std::int64_t chunk_size);
 // Builds the key of one data record (its bytes as read); the key must have the pass's width.
 using KeyBuilder = std::function<std::string(std::span<const std::uint8_t> record)>;
 
+// The memory a pass may hold for its runs and their buffers. Beyond it the runs are spilled.
+constexpr std::size_t kMergeMemoryBudget = 64 * 1024 * 1024;
+
 struct KeyPassParameters {
   RecordFile* data_file = nullptr;  // open; the chunks are read from it
   ChunkPlan chunks;
@@ -50,22 +54,30 @@ struct KeyPassParameters {
   OpenKind key_file_opened_as = OpenKind::SortExclusive;
   std::function<void()> after_chunks;  // runs after the last chunk, before the merge
   int step_base = 0;                // the pass's step number (sort_steps.h)
+  std::size_t memory_budget = kMergeMemoryBudget;
+  // Told the number of keys handed to the key file so far, after each one (for the tests that
+  // stop a pass at a chosen point).
+  std::function<void(std::int64_t keys)> after_key_written;
 };
 
 // What a pass did, for the benchmark and the tests.
 struct KeyPassResult {
-  std::int64_t keys = 0;  // keys sorted into the key file
-  int runs = 0;           // run files written
+  std::int64_t keys = 0;            // keys sorted into the key file
+  int runs = 0;                     // sorted chunks
+  int spills = 0;                   // times the runs held in memory went to the spill file
+  std::uint64_t bytes_written = 0;  // to the spill file and the key file
+  std::size_t peak_memory = 0;      // the most held at once for runs and buffers
 };
 
-// Runs the pass: clears the merge leftovers of a stopped run, reads and sorts the chunks into
-// runs prefix1.TMP, prefix2.TMP, ..., runs after_chunks, closes all files, merges the runs (a
-// single run is renamed to "CDEST.TMP"), then writes records 1 to W of "CDEST.TMP" over the key
-// file, record 1 as the count W followed by blanks, and deletes "CDEST.TMP". The key file is
-// never shortened: records past W keep what an earlier, longer run left there. A plan without
-// any chunk still makes one run without keys. work_counter holds the last merge's record count.
-// On return all files are closed and no run file, "CTEMP" or "CDEST.TMP" of the pass is left.
-// Failures raise ShopError and leave the files as the failing step left them.
+// Runs the pass: clears what a stopped sort of the family left (run_files.h), reads and sorts
+// the chunks into runs, runs after_chunks, closes all files, then merges every run into the key
+// file: record 1 the count W followed by blanks, records 2 to W the keys in order; the key file
+// is never shortened, so what lies past W stays as an earlier, longer run left it. A plan
+// without any chunk still gives a key file with its count and no keys. With more than one run,
+// work_counter ends as the merge's record count, keys + 1, as the chain of two-way merges left
+// it. The previous key file stays whole until the new one replaces it; on return all files are
+// closed and nothing temporary is left. Failures raise ShopError after what the pass wrote is
+// removed.
 KeyPassResult key_pass(const KeyPassParameters& pass);
 
 }  // namespace shop::sorting

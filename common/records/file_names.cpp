@@ -13,18 +13,18 @@ namespace {
 
 char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return ascii_upper(x) == ascii_upper(y); });
-}
-
 bool entry_exists(const std::string& name) {
   struct stat st;
   return ::lstat(name.c_str(), &st) == 0;
 }
 
 }  // namespace
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](char x, char y) { return ascii_upper(x) == ascii_upper(y); });
+}
 
 std::string join_path(std::string_view prefix, std::string_view name) {
   std::string full(prefix);
@@ -47,7 +47,7 @@ std::string resolve_file_name(std::string_view full_name) {
   std::string best;
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view candidate = entry->d_name;
-    if (same_ignoring_case(candidate, last) && (best.empty() || candidate < best)) {
+    if (same_name_ignoring_case(candidate, last) && (best.empty() || candidate < best)) {
       best = candidate;
     }
   }

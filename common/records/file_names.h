@@ -17,6 +17,9 @@ std::string join_path(std::string_view prefix, std::string_view name);
 // the name under which a new file is then created.
 std::string resolve_file_name(std::string_view full_name);
 
+// True when the two names are the same but for (ASCII) letter case.
+bool same_name_ignoring_case(std::string_view a, std::string_view b);
+
 // True when an entry other than a directory exists under the name, in any letter case.
 bool file_exists(std::string_view full_name);
 

@@ -76,4 +76,12 @@ void rename_file(std::string_view old_name, std::string_view new_name) {
   if (std::rename(from.c_str(), to.c_str()) == -1) fail_errno(what, errno);
 }
 
+void replace_file(std::string_view old_name, std::string_view target) {
+  const std::string from(old_name);
+  const std::string to = resolve_file_name(target);
+  if (std::rename(from.c_str(), to.c_str()) == -1) {
+    fail_errno("replace " + to + " with " + from, errno);
+  }
+}
+
 }  // namespace shop

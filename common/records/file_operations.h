@@ -23,4 +23,9 @@ void delete_file(std::string_view full_name);
 // is left in place rather than replaced. A change of letter case alone is allowed.
 void rename_file(std::string_view old_name, std::string_view new_name);
 
+// Renames the file old_name over target, replacing whatever file target names in any letter case
+// (kept in the case found on disk), in one step: a program that opens target meanwhile finds the
+// old file or the new one, never neither. err::kFileNotFound (53) when old_name is missing.
+void replace_file(std::string_view old_name, std::string_view target);
+
 }  // namespace shop

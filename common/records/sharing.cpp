@@ -19,7 +19,13 @@ namespace {
 // Far past the end of any record file, and the same for every program that shares the files.
 constexpr off_t kMarkerBase = 0x7fff'ffff'0000'0000;
 
-enum Marker : off_t { kHasRead = 0, kHasWrite = 1, kDeniesRead = 2, kDeniesWrite = 3 };
+enum Marker : off_t {
+  kHasRead = 0,
+  kHasWrite = 1,
+  kDeniesRead = 2,
+  kDeniesWrite = 3,
+  kSoleRun = 4,
+};
 
 // Waits between tests of a conflict; after the last one the conflict stands.
 constexpr int kConflictRetries = 3;
@@ -75,6 +81,13 @@ void pause_before_retry(int attempt) {
 }
 
 }  // namespace
+
+bool claim_sole_run(int fd, const std::string& file_name) {
+  struct flock lock = marker_lock(kSoleRun, F_WRLCK);
+  if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return true;
+  if (errno == EAGAIN || errno == EACCES) return false;
+  lock_failed(file_name);
+}
 
 bool claim_sharing(int fd, const SharingModes& modes, const std::string& file_name) {
   const int flags = ::fcntl(fd, F_GETFL);

@@ -29,4 +29,11 @@ struct SharingModes {
 // fail.
 bool claim_sharing(int fd, const SharingModes& modes, const std::string& file_name);
 
+// A mark beside the sharing modes that one open of a file at a time may hold: a batch step that
+// must not run twice at once over one file (the key sorter) holds it on that file for its whole
+// run, whatever opens of the file come and go meanwhile. It takes no part in the sharing modes.
+// fd must be open for writing. Returns false, leaving nothing held, when another open holds it;
+// it is given up when fd is closed. Raises ShopError (naming file_name) when the lock fails.
+bool claim_sole_run(int fd, const std::string& file_name);
+
 }  // namespace shop

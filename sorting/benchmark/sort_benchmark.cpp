@@ -120,13 +120,13 @@ void time_passes(const char* family, std::int64_t records, bool customers) {
     total += seconds;
     std::printf("  %-9s %8lld  pass %d  %-13s %4d runs  %8.3f s  %12.0f records/s\n", family,
                 static_cast<long long>(records), pass.pass, std::string(pass.key_file).c_str(),
-                pass.runs, seconds, static_cast<double>(pass.keys) / seconds);
+                pass.result.runs, seconds, static_cast<double>(pass.result.keys) / seconds);
     start = Clock::now();
   };
   if (customers) {
-    sorting::build_customer_keys(report);
+    sorting::build_customer_keys({report, {}});
   } else {
-    sorting::build_job_keys(report);
+    sorting::build_job_keys({report, {}});
   }
   std::printf("  %-9s %8lld  all passes %28.3f s  %12.0f records/s\n", family,
               static_cast<long long>(records), total,

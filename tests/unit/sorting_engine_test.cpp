@@ -1,16 +1,19 @@
 // The sort engine: the chunk sort's order of equal keys, the chunk plans of the passes, and the
-// merge of two runs with the later run first on equal keys.
+// merge of all runs with the later run first on equal keys.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/block/common_block.h"
+#include "common/records/encoding.h"
 #include "sorting/key_pass.h"
 #include "sorting/key_table.h"
 #include "sorting/run_files.h"
+#include "sorting/run_merge.h"
 #include "sorting_fixtures.h"
 
 namespace shop::testing::sort_tests {
@@ -100,40 +103,88 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"jobs_past_a_full_chunk", true, 7015, 7000, {{2, 7, 1000}, {7002, 7, 2}}}),
     [](const ::testing::TestParamInfo<PlanCase>& info) { return std::string(info.param.what); });
 
-class MergeRuns : public SortingTest {};
+// Runs of key records (record length 5: the record number, then a one-letter key), merged all at
+// once; each run may be handed over whole or in stretches of one record, as the spill file's
+// runs are read back.
+struct MergeCase {
+  const char* what;
+  std::vector<std::vector<KeyEntry>> runs;  // sorted, in the order their chunks were read
+  std::vector<float> merged_records;
+  friend void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.what; }
+};
 
-TEST_F(MergeRuns, WritesTheLaterRunFirstOnEqualKeysAndCleansUp) {
-  const std::string run1 = path("CKEY1.TMP");
-  const std::string run2 = path("CKEY2.TMP");
-  sorting::write_run(run1, 8, OpenKind::SortExclusive,
-                     std::vector<KeyEntry>{{"BBBB", 2}, {"SAME", 5}});
-  sorting::write_run(run2, 8, OpenKind::SortExclusive,
-                     std::vector<KeyEntry>{{"AAAA", 1}, {"SAME", 9}, {"TTTT", 4}});
-  EXPECT_EQ(bytes_of("CKEY1.TMP"),
-            count_record(3, 8) + key_record(2, "BBBB") + key_record(5, "SAME"));
+// Hands a run over one record at a time.
+class OneRecordAtATime : public sorting::RunRefill {
+ public:
+  explicit OneRecordAtATime(std::vector<std::uint8_t> records) : records_(std::move(records)) {}
+  bool refill(sorting::RunCursor& cursor) override {
+    if (next_ == records_.size()) return false;
+    cursor.at = records_.data() + next_;
+    cursor.end = cursor.at + 5;
+    next_ += 5;
+    return true;
+  }
 
-  EXPECT_EQ(sorting::merge_runs(run1, run2, dir_.prefix(), 8), 6);
-  EXPECT_EQ(bytes_of("CTEMP"), count_record(6, 8) + key_record(1, "AAAA") +
-                                   key_record(2, "BBBB") + key_record(9, "SAME") +
-                                   key_record(5, "SAME") + key_record(4, "TTTT"));
+ private:
+  std::vector<std::uint8_t> records_;
+  std::size_t next_ = 0;
+};
 
-  const std::string merged = bytes_of("CTEMP");
-  sorting::finish_merge(run1, run2, dir_.prefix());
-  EXPECT_EQ(bytes_of("CDEST.TMP"), merged);
-  EXPECT_FALSE(exists("CTEMP"));
-  EXPECT_FALSE(exists("CKEY1.TMP"));
-  EXPECT_FALSE(exists("CKEY2.TMP"));
+class MergeOfAllRuns : public ::testing::TestWithParam<MergeCase> {
+ protected:
+  static std::vector<std::uint8_t> encoded(const std::vector<KeyEntry>& run) {
+    std::vector<std::uint8_t> records(run.size() * 5);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      sorting::encode_key_record(std::span<std::uint8_t>(records).subspan(i * 5, 5), run[i]);
+    }
+    return records;
+  }
+  static std::vector<float> merged(const std::vector<sorting::RunCursor>& cursors) {
+    std::vector<float> records;
+    sorting::merge_runs(cursors, 5, [&](const std::uint8_t* record) {
+      records.push_back(decode_single(std::span<const std::uint8_t>(record, 4)));
+    });
+    return records;
+  }
+};
+
+TEST_P(MergeOfAllRuns, PutsTheLaterRunFirstOnEqualKeys) {
+  std::vector<std::vector<std::uint8_t>> whole;
+  std::vector<std::unique_ptr<OneRecordAtATime>> stretches;
+  std::vector<sorting::RunCursor> held;
+  std::vector<sorting::RunCursor> read_back;
+  for (const auto& run : GetParam().runs) {
+    whole.push_back(encoded(run));
+    held.emplace_back(whole.back().data(), whole.back().data() + whole.back().size());
+    stretches.push_back(std::make_unique<OneRecordAtATime>(encoded(run)));
+    read_back.emplace_back(nullptr, nullptr, stretches.back().get());
+  }
+  EXPECT_EQ(merged(held), GetParam().merged_records);
+  EXPECT_EQ(merged(read_back), GetParam().merged_records);
 }
 
-TEST_F(MergeRuns, AFailedDeletionIsPassedOver) {
-  const std::string run1 = path("JKEY1.TMP");
-  sorting::write_run(run1, 5, OpenKind::SortExclusive, std::vector<KeyEntry>{{"A", 2}});
-  sorting::write_run(path("JKEY2.TMP"), 5, OpenKind::SortExclusive, std::vector<KeyEntry>{{"B", 9}});
-  sorting::merge_runs(run1, path("JKEY2.TMP"), dir_.prefix(), 5);
-  std::filesystem::remove(path("JKEY2.TMP"));  // gone already: its deletion fails
-  sorting::finish_merge(run1, path("JKEY2.TMP"), dir_.prefix());
-  EXPECT_EQ(bytes_of("CDEST.TMP"), count_record(3, 5) + key_record(2, "A") + key_record(9, "B"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeOfAllRuns,
+    ::testing::Values(
+        MergeCase{"one run", {{{"A", 3}, {"B", 2}}}, {3, 2}},
+        MergeCase{"empty runs", {{}, {{"A", 4}}, {}}, {4}},
+        // The same key in run 1 (record 5) and run 2 (record 9): record 9 first.
+        MergeCase{"equal keys in two runs", {{{"B", 2}, {"S", 5}}, {{"A", 1}, {"S", 9}, {"T", 4}}},
+                  {1, 2, 9, 5, 4}},
+        // Equal keys from three runs: the latest run's first, each run's in its own order.
+        MergeCase{"equal keys in three runs",
+                  {{{"K", 10}, {"K", 11}}, {{"A", 20}, {"K", 21}}, {{"K", 30}, {"K", 31}, {"Z", 32}}},
+                  {20, 30, 31, 21, 10, 11, 32}},
+        MergeCase{"interleaved keys",
+                  {{{"A", 1}, {"C", 2}, {"E", 3}}, {{"B", 4}, {"D", 5}, {"F", 6}}, {{"C", 7}}},
+                  {1, 4, 7, 2, 5, 3, 6}},
+        // Keys compare as unsigned bytes.
+        MergeCase{"byte order", {{{" ", 1}, {"\xC8", 2}}, {{"7", 3}, {"a", 4}}}, {1, 3, 4, 2}}),
+    [](const ::testing::TestParamInfo<MergeCase>& info) {
+      std::string name = info.param.what;
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
 
 }  // namespace
 }  // namespace shop::testing::sort_tests

@@ -1,0 +1,84 @@
+#include "sorting/key_file_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "common/error/shop_error.h"
+#include "common/records/file_names.h"
+#include "common/records/file_operations.h"
+#include "common/records/temporary_file.h"
+#include "sorting/run_files.h"
+
+namespace shop::sorting {
+
+namespace {
+
+// A second descriptor on the open key file, for reading what lies past the new count.
+int open_for_reading(const RecordFile& file) {
+  const int fd = ::open(file.name().c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd == -1) {
+    const int e = errno;
+    throw ShopError(error_number_from_errno(e), "open " + file.name() + ": " + std::strerror(e));
+  }
+  return fd;
+}
+
+}  // namespace
+
+KeyFileWriter::KeyFileWriter(std::string dir, std::string name, std::string_view run_prefix,
+                             std::size_t record_length, std::int64_t count, OpenKind kind,
+                             std::size_t buffer_bytes)
+    : full_name_(join_path(dir, name)),
+      record_length_(record_length),
+      count_(count),
+      kind_(kind),
+      temporary_(create_temporary_file(dir, temporary_name_prefix(run_prefix), kTemporarySuffix)),
+      writer_(temporary_.file.fd, temporary_.file.name, 0, buffer_bytes) {
+  std::vector<std::uint8_t> count_record(record_length_);
+  encode_count_record(count_record, count_);
+  writer_.write(count_record);
+}
+
+KeyFileWriter::Temporary::~Temporary() {
+  ::close(file.fd);
+  if (!renamed) ::unlink(file.name.c_str());
+}
+
+void KeyFileWriter::append(const std::uint8_t* record) {
+  if (appended_ + 1 < count_) writer_.write(std::span<const std::uint8_t>(record, record_length_));
+  ++appended_;
+}
+
+void KeyFileWriter::commit() {
+  const std::vector<std::uint8_t> zero_record(record_length_, 0);
+  for (std::int64_t r = appended_ + 2; r <= count_; ++r) writer_.write(zero_record);
+
+  RecordFile key_file;
+  key_file.open(full_name_, record_length_, kind_);
+  if (!key_file.writable()) {
+    throw ShopError(err::kPathFileAccess, "write " + key_file.name() + ": opened for reading only");
+  }
+  const int old_fd = open_for_reading(key_file);
+  struct stat old;
+  const bool have_mode = ::fstat(old_fd, &old) == 0;
+  try {
+    copy_rest_of_file(old_fd, key_file.name(), static_cast<std::uint64_t>(count_) * record_length_,
+                      writer_);
+  } catch (...) {
+    ::close(old_fd);
+    throw;
+  }
+  ::close(old_fd);
+  writer_.flush();
+  if (have_mode) ::fchmod(temporary_.file.fd, old.st_mode & 07777);
+  replace_file(temporary_.file.name, key_file.name());
+  temporary_.renamed = true;
+  key_file.close();
+}
+
+}  // namespace shop::sorting
