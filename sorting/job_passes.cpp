@@ -1,6 +1,8 @@
 // The job passes: three key files from "ARJOB.REC", two of them keyed by the job's customer.
 #include <array>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "common/block/common_block.h"
 #include "common/error/shop_error.h"
@@ -49,7 +51,10 @@ std::string data_file(std::string_view name) {
 }
 
 // The customers of the job keys: a job's customer record number read through the open
-// customer file, or blanks for a job without a customer.
+// customer file, or blanks for a job without a customer. A customer's field is read from the
+// file once and kept for the other jobs of the customer: the file is held exclusively for the
+// pass, and a job's 2-byte customer number reaches no further than record 32767, so the fields
+// of one pass take at most 32767 x 25 bytes.
 class CustomerLookup {
  public:
   explicit CustomerLookup(RecordFile& customers)
@@ -58,13 +63,20 @@ class CustomerLookup {
   std::string field_of(std::span<const std::uint8_t> job, Field field) {
     const std::int16_t customer = ar_job_record::kCustomerRecord.read(job);
     if (!is_customer_record_number(customer, record_count_)) return std::string(field.width, ' ');
-    customers_.read(customer);
-    return customers_.get_text(field);
+    std::vector<std::string>& kept = kept_[field.offset];
+    if (kept.size() <= static_cast<std::size_t>(customer)) kept.resize(customer + 1);
+    std::string& value = kept[customer];
+    if (value.empty()) {
+      customers_.read(customer);
+      value = customers_.get_text(field);
+    }
+    return value;
   }
 
  private:
   RecordFile& customers_;
   std::int64_t record_count_;
+  std::map<std::size_t, std::vector<std::string>> kept_;  // by the field's offset
 };
 
 KeyBuilder key_builder(CustomerPart part, CustomerLookup* lookup) {
