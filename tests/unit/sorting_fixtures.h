@@ -110,7 +110,13 @@ class SortingTest : public ::testing::Test {
     reset_clock();
   }
 
-  std::string path(const std::string& name) const { return dir_.file(name); }
+  // Where the data files and key files are: data_path, the fixture's own directory unless a test
+  // moves it.
+  std::string path(const std::string& name) const { return data_dir_ + name; }
+  void use_directory(const std::string& prefix) {
+    data_dir_ = prefix;
+    common_block().set_text(slot::kDataPath, prefix);
+  }
   std::string bytes_of(const std::string& name) const { return file_bytes(path(name)); }
   bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
 
@@ -149,6 +155,7 @@ class SortingTest : public ::testing::Test {
   KeyWaitRecorder& screen_log() { return *console_; }
 
   RecordsTempDir dir_;
+  std::string data_dir_ = dir_.prefix();
   ScopedEnv keys_{"SHOP_KEYS", "scripted"};  // pauses take no time
   ScopedEnv now_{"SHOP_NOW", "10:00:00"};
   KeyWaitRecorder* console_ = nullptr;
