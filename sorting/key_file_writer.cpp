@@ -57,6 +57,8 @@ void KeyFileWriter::append(const std::uint8_t* record) {
 void KeyFileWriter::commit() {
   const std::vector<std::uint8_t> zero_record(record_length_, 0);
   for (std::int64_t r = appended_ + 2; r <= count_; ++r) writer_.write(zero_record);
+  // A full disk shows here, before a missing key file is made by the open below.
+  writer_.flush();
 
   RecordFile key_file;
   key_file.open(full_name_, record_length_, kind_);

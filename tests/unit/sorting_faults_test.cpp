@@ -212,6 +212,7 @@ struct FullDiskCase {
   const char* what;
   Family family;
   std::size_t budget;
+  bool key_files_before;
   friend void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -219,6 +220,9 @@ class FullDisk : public SortFaults, public ::testing::WithParamInterface<FullDis
 
 TEST_P(FullDisk, StopsThePassWithItsFilesRemovedAndThePreviousKeyFilesWhole) {
   const FullDiskCase& c = GetParam();
+  if (!c.key_files_before) {
+    for (const std::string& name : kAllKeyFiles) std::filesystem::remove(path(name));
+  }
   // No file may grow past 20,000 bytes: the changed shop's first key file does not fit, the
   // previous one did. A write past it fails as on a full disk.
   const auto disk_of_20000_bytes = [] {
@@ -236,15 +240,21 @@ TEST_P(FullDisk, StopsThePassWithItsFilesRemovedAndThePreviousKeyFilesWhole) {
   EXPECT_EQ(end.signal, 0);
   EXPECT_GT(end.exit_code, 0);
 
-  EXPECT_EQ(names(), shop_file_names());
-  EXPECT_TRUE(key_files() == before_);
+  if (c.key_files_before) {
+    EXPECT_EQ(names(), shop_file_names());
+    EXPECT_TRUE(key_files() == before_);
+  } else {
+    EXPECT_EQ(names(), (std::vector<std::string>{"ARJOB.REC", "CUSTOMER.REC"}));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FullDisk,
-    ::testing::Values(FullDiskCase{"customers", Family::kCustomers, sorting::kMergeMemoryBudget},
-                      FullDiskCase{"customers_spilling", Family::kCustomers, 8 * 1024},
-                      FullDiskCase{"jobs", Family::kJobs, sorting::kMergeMemoryBudget}),
+    ::testing::Values(
+        FullDiskCase{"customers", Family::kCustomers, sorting::kMergeMemoryBudget, true},
+        FullDiskCase{"customers_spilling", Family::kCustomers, 8 * 1024, true},
+        FullDiskCase{"jobs", Family::kJobs, sorting::kMergeMemoryBudget, true},
+        FullDiskCase{"no_key_files_yet", Family::kCustomers, sorting::kMergeMemoryBudget, false}),
     [](const ::testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.what); });
 
 // ---- Two sorters on one shop.
