@@ -114,8 +114,7 @@ void make_job_file(const std::string& dir, std::int64_t jobs, std::int64_t custo
                put_text(record, ar_job_record::kJobNumber, std::to_string(10000 + random() % 90000));
                // One job in twenty has no customer.
                const std::int64_t customer = random() % 20 == 0 ? 0 : 2 + random() % (highest - 1);
-               encode_int16(std::span<std::uint8_t>(record).subspan(ar_job_record::kCustomerRecord.offset, 2),
-                            static_cast<double>(customer));
+               ar_job_record::kCustomerRecord.write(record, static_cast<double>(customer));
                put_text(record, ar_job_record::kText, "BENCHMARK JOB");
              });
 }
@@ -233,7 +232,7 @@ struct CustomerFields {
   std::string names;  // record r at r x 25
   std::int64_t records = 0;
   void append_part(std::span<const std::uint8_t> job, bool name, std::string& out) const {
-    const std::int16_t c = decode_int16(job.subspan(ar_job_record::kCustomerRecord.offset, 2));
+    const std::int16_t c = ar_job_record::kCustomerRecord.read(job);
     const std::size_t width = name ? customer_record::kName.width : customer_record::kCode.width;
     if (c < 2 || c > records) {
       out.append(width, ' ');
