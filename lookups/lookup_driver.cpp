@@ -20,6 +20,7 @@
 #include "common/frame/program_id.h"
 #include "common/frame/startup.h"
 #include "common/records/file_names.h"
+#include "common/runtime/env.h"
 #include "lookups/customer_list.h"
 #include "lookups/customer_prompt.h"
 #include "lookups/key_file_lists.h"
@@ -45,13 +46,12 @@ std::vector<std::string> split(const std::string& text, char separator) {
   return parts;
 }
 
-std::string env(const char* name, const std::string& fallback = "") {
-  const char* value = std::getenv(name);
-  return value ? value : fallback;
+std::string variable(const char* name, const std::string& fallback = "") {
+  return env().variable(name).value_or(fallback);
 }
 
 ProgramId program_from_environment() {
-  const std::string name = env("LOOKUP_PROGRAM", "FENDRIMA");
+  const std::string name = variable("LOOKUP_PROGRAM", "FENDRIMA");
   for (int i = 0; i < kProgramCount; ++i) {
     const auto id = static_cast<ProgramId>(i);
     if (program_name_of(id) == name) return id;
@@ -140,7 +140,7 @@ std::string run_call(const std::vector<std::string>& call) {
 int main() {
   run_program(program_from_environment(), [] {
     std::vector<std::string> results;
-    for (const std::string& text : split(env("LOOKUP_RUN"), ';')) {
+    for (const std::string& text : split(variable("LOOKUP_RUN"), ';')) {
       if (text.empty()) continue;
       const std::vector<std::string> call = split(text, '|');
       results.push_back(call[0] + ": " + run_call(call));

@@ -7,10 +7,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "common/error/shop_error.h"
+#include "common/runtime/env.h"
 
 namespace shop {
 
@@ -96,37 +95,37 @@ void write_carrier(const std::string& path, const CommonBlock& block, const Scre
     out += static_cast<char>(screen->attribute());
   }
 
-  std::string temp = path + ".new";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // A new file of its own (any leftover of a failed write goes first), renamed into place.
+  Env& files = env();
+  const std::string temp = path + ".new";
+  files.remove_file(temp);
+  const int fd = files.open_file(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
     throw ShopError(error_number_from_errno(errno), "cannot write block carrier " + temp);
   }
-  ::fchmod(fd, 0600);
   std::size_t done = 0;
   while (done < out.size()) {
-    ssize_t n = ::write(fd, out.data() + done, out.size() - done);
+    const ssize_t n = files.append(fd, out.data() + done, out.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
+      const int e = errno;
+      files.close_file(fd);
+      files.remove_file(temp);
       throw ShopError(error_number_from_errno(e), "cannot write block carrier " + temp);
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
-    int e = errno;
-    ::unlink(temp.c_str());
+  if (files.sync_file(fd) != 0 || files.close_file(fd) != 0 || files.rename_file(temp, path) != 0) {
+    const int e = errno;
+    files.remove_file(temp);
     throw ShopError(error_number_from_errno(e), "cannot store block carrier " + path);
   }
 }
 
 CarrierContents read_carrier(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ShopError(err::kFileNotFound, "block carrier " + path + " not found");
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  std::string data = buffer.str();
+  const std::optional<std::string> read = read_whole_file(path);
+  if (!read) throw ShopError(err::kFileNotFound, "block carrier " + path + " not found");
+  const std::string& data = *read;
 
   Reader reader(data, path);
   if (reader.bytes(sizeof kMark) != std::string(kMark, sizeof kMark)) {

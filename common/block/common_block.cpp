@@ -3,6 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "common/runtime/runtime.h"
+
 namespace shop {
 
 namespace {
@@ -126,9 +128,6 @@ void CommonBlock::set_extension_integer(std::size_t block_offset, std::int16_t v
   extension_[i + 1] = bits >> 8;
 }
 
-CommonBlock& common_block() {
-  static CommonBlock block;
-  return block;
-}
+CommonBlock& common_block() { return runtime().block; }
 
 }  // namespace shop

@@ -109,7 +109,7 @@ class CommonBlock {
   std::vector<std::uint8_t> extension_;
 };
 
-// The process's block: filled at start (from the carrier or the settings) and handed on.
+// The current runtime's block: filled at start (from the carrier or the settings) and handed on.
 CommonBlock& common_block();
 
 }  // namespace shop

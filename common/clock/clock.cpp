@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "common/error/shop_error.h"
+#include "common/runtime/runtime.h"
 
 namespace shop {
 
@@ -17,18 +18,7 @@ namespace {
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
-struct ClockState {
-  bool loaded = false;
-  std::optional<CalendarDate> fixed_date;
-  std::optional<int> fixed_seconds;  // time of day at start, seconds since midnight
-  bool scripted = false;             // SHOP_KEYS set: pauses take no real time
-  double pause_offset = 0;           // seconds the pauses have moved the clock on
-};
-
-ClockState& state() {
-  static ClockState clock_state;
-  return clock_state;
-}
+ClockState& state() { return runtime().clock; }
 
 // Reads a number of exactly `width` digits at `pos`, or -1.
 int digits_at(const std::string& text, std::size_t pos, std::size_t width) {
@@ -74,11 +64,11 @@ ClockState& loaded_state() {
   ClockState& clock = state();
   if (clock.loaded) return clock;
   ClockState fresh;
-  const char* date = std::getenv("SHOP_TODAY");
-  if (date && *date) fresh.fixed_date = parse_date(date);
-  const char* time = std::getenv("SHOP_NOW");
-  if (time && *time) fresh.fixed_seconds = parse_time(time);
-  fresh.scripted = std::getenv("SHOP_KEYS") != nullptr;
+  const std::string date = env().variable("SHOP_TODAY").value_or("");
+  if (!date.empty()) fresh.fixed_date = parse_date(date);
+  const std::string time = env().variable("SHOP_NOW").value_or("");
+  if (!time.empty()) fresh.fixed_seconds = parse_time(time);
+  fresh.scripted = env().variable("SHOP_KEYS").has_value();
   fresh.loaded = true;
   clock = fresh;
   return clock;
@@ -100,12 +90,9 @@ ClockReading now() {
   CalendarDate date;
   int seconds = 0;
   if (!clock.fixed_date || !clock.fixed_seconds) {
-    const std::time_t system_time = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&system_time, &local);
-    date = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-    // A leap second (60) is held at 59 so the time of day stays within the day.
-    seconds = local.tm_hour * 3600 + local.tm_min * 60 + std::min(local.tm_sec, 59);
+    const SystemTime system = env().system_time();
+    date = {system.year, system.month, system.day};
+    seconds = system.seconds_since_midnight;
   }
   if (clock.fixed_date) date = *clock.fixed_date;
   if (clock.fixed_seconds) seconds = *clock.fixed_seconds;
@@ -126,9 +113,7 @@ int seconds_since_midnight() { return now().time.seconds_since_midnight(); }
 void pause_seconds(double seconds) {
   ClockState& clock = loaded_state();
   if (!(seconds > 0)) return;
-  if (!clock.scripted) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  }
+  if (!clock.scripted) env().sleep(seconds);
   // The system clock moved on by itself during a real sleep; a fixed time of day, or a pause
   // that took no time, is moved on here.
   if (clock.scripted || clock.fixed_seconds) clock.pause_offset += seconds;

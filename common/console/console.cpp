@@ -1,24 +1,15 @@
 #include "common/console/console.h"
 
-#include <cstdlib>
-
-#include "common/console/scripted_backend.h"
-#include "common/console/terminal_backend.h"
+#include "common/clock/clock.h"
 #include "common/frame/program_end.h"
+#include "common/runtime/runtime.h"
 
 namespace shop {
 
-namespace {
-KeysExhaustedAction g_keys_exhausted;
-}
-
-Console& console() {
-  static Console the_console;
-  return the_console;
-}
+Console& console() { return runtime().console; }
 
 void Console::ensure_backend() {
-  if (!backend_) backend_ = make_backend_from_environment();
+  if (!backend_) backend_ = env().open_console();
 }
 
 int Console::read_key() {
@@ -42,13 +33,22 @@ void Console::show() {
   backend_->show(screen_);
 }
 
+void Console::pause(double seconds) {
+  ensure_backend();
+  backend_->show_for_pause(screen_);
+  pause_seconds(seconds);
+}
+
 void Console::set_caps_lock(bool on) {
   ensure_backend();
   backend_->set_caps_lock(on);
 }
 
 void Console::shut_down() {
-  if (backend_) backend_->shut_down(screen_);
+  // Also a program that never waited for a key leaves its last screen (a hand-over straight
+  // through, a message before the end).
+  ensure_backend();
+  backend_->shut_down(screen_);
 }
 
 void Console::end_chain(bool keep_screen) {
@@ -62,16 +62,8 @@ ConsoleBackend* Console::backend() {
   return backend_.get();
 }
 
-std::unique_ptr<ConsoleBackend> make_backend_from_environment() {
-  if (std::getenv(kEnvKeys)) return make_scripted_backend_from_environment();
-  return make_terminal_backend();
-}
-
-void set_keys_exhausted_action(KeysExhaustedAction action) { g_keys_exhausted = std::move(action); }
-
 void keys_exhausted() {
-  if (g_keys_exhausted) g_keys_exhausted();
-  // The default: the program ends as if stopped at this key, with its files closed.
+  // The program ends as if stopped at this key, with its files closed.
   end_program(3);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The console: the screen model plus a keyboard, over one of two back ends. Programs reach it
-// through console(); the back end is chosen once at start (the scripted one when SHOP_KEYS is
-// set, else the terminal) and can be replaced by tests.
-#include <functional>
+// through console() (one per runtime, runtime.h); the back end comes from the Env on first use
+// (the scripted one when SHOP_KEYS is set, else the terminal) and can be replaced by tests.
 #include <memory>
 #include <string>
 
@@ -21,6 +20,10 @@ class ConsoleBackend {
   // (keys.h). The scripted back end appends the screen to SHOP_SCREENS here and, when its
   // script has run out, calls the console's keys-exhausted action (which does not return).
   virtual int wait_key(const Screen& screen) = 0;
+  // Called when the program pauses with the screen in view (a message that stands for a
+  // moment): the terminal shows it; the scripted back end appends it to SHOP_SCREENS as it does
+  // at a key wait.
+  virtual void show_for_pause(const Screen& screen) { show(screen); }
   // True when a key is already waiting to be read (never true under a key script).
   virtual bool key_waiting() = 0;
   // Where the field editor drops a key struck before its field was drawn: reads and drops a
@@ -53,6 +56,9 @@ class Console {
   void discard_waiting_key();
   // Refreshes the terminal with the model.
   void show();
+  // Shows the screen as it stands, then waits: a message that stands for a moment before the
+  // program goes on. Under a key script the screen goes to SHOP_SCREENS and no time passes.
+  void pause(double seconds);
   void set_caps_lock(bool on);
   // Ends the console: the last screen goes out and the terminal is restored. Later calls of
   // read_key() would restart nothing; programs call this only on their way out.
@@ -75,16 +81,11 @@ class Console {
   std::string program_name_;
 };
 
-// The process's console.
+// The current runtime's console.
 Console& console();
 
-// Chooses the back end from the environment: scripted when SHOP_KEYS is set, else the terminal.
-std::unique_ptr<ConsoleBackend> make_backend_from_environment();
-
-// What happens when a key script runs out: by default the last screen is written, all files
-// are closed and the process exits with status 3. Tests replace it (for example to throw).
-using KeysExhaustedAction = std::function<void()>;
-void set_keys_exhausted_action(KeysExhaustedAction action);
+// A key script that has run out, or a terminal that has gone: the last screen is written, all
+// files are closed and the program ends with status 3.
 [[noreturn]] void keys_exhausted();
 
 }  // namespace shop

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "common/console/keys.h"
+#include "common/console/screen_dump.h"
+#include "common/runtime/env.h"
 
 namespace shop {
 
@@ -28,27 +30,23 @@ constexpr NamedKey kNamedKeys[] = {
     {"PGDN", keys::kPgDn},   {"INS", keys::kIns},     {"DEL", keys::kDel},
 };
 
-std::string read_file(const std::string& path) {
+std::string read_keys_file(Env& env, const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "SHOP_KEYS: cannot read %s\n", path.c_str());
-    std::exit(2);
+    env.end_process(2);
   }
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
-ScriptedBackend* g_active = nullptr;
-
 }  // namespace
 
 ScriptedBackend::ScriptedBackend(ScriptedBackendOptions options)
     : options_(std::move(options)),
       offset_(options_.start_offset),
-      screen_number_(options_.first_screen_number) {
-  g_active = this;
-}
+      screen_number_(options_.first_screen_number) {}
 
 int ScriptedBackend::parse_key(const std::string& script, std::size_t& offset) {
   while (offset < script.size() && (script[offset] == '\n' || script[offset] == '\r')) ++offset;
@@ -92,7 +90,7 @@ int ScriptedBackend::wait_key(const Screen& screen) {
     key = parse_key(options_.keys, offset_);
   } catch (const std::invalid_argument& e) {
     std::fprintf(stderr, "SHOP_KEYS: %s\n", e.what());
-    std::exit(2);
+    env().end_process(2);
   }
   if (key == 0) {
     // The screen just dumped is the last one; the end of the program writes no other.
@@ -113,35 +111,31 @@ void ScriptedBackend::dump(const Screen& screen) {
   if (options_.screens_path.empty()) return;
   std::FILE* out = std::fopen(options_.screens_path.c_str(), "ab");
   if (!out) return;
-  std::fprintf(out, "--- screen %d %s ---\n", number, console().program_name().c_str());
-  for (int r = 1; r <= Screen::kRows; ++r) std::fprintf(out, "%s\n", screen.row_text(r).c_str());
-  if (options_.with_attributes) {
-    for (int r = 1; r <= Screen::kRows; ++r) {
-      std::fprintf(out, "%s\n", screen.row_attributes_hex(r).c_str());
-    }
-  }
+  const std::string text =
+      screen_dump_text(number, console().program_name(), screen, options_.with_attributes);
+  std::fwrite(text.data(), 1, text.size(), out);
   std::fclose(out);
 }
 
-std::unique_ptr<ScriptedBackend> make_scripted_backend_from_environment() {
+std::unique_ptr<ScriptedBackend> make_scripted_backend(Env& env) {
   ScriptedBackendOptions options;
-  const char* keys_path = std::getenv(kEnvKeys);
-  if (keys_path) options.keys = read_file(keys_path);
-  if (const char* offset = std::getenv(kEnvKeysOffset)) {
-    options.start_offset = std::strtoull(offset, nullptr, 10);
+  if (auto keys_path = env.variable(kEnvKeys)) options.keys = read_keys_file(env, *keys_path);
+  if (auto offset = env.variable(kEnvKeysOffset)) {
+    options.start_offset = std::strtoull(offset->c_str(), nullptr, 10);
   }
-  if (const char* screens = std::getenv(kEnvScreens)) options.screens_path = screens;
-  if (const char* attrs = std::getenv(kEnvAttrs)) options.with_attributes = std::string(attrs) == "1";
-  if (const char* number = std::getenv(kEnvScreenNumber)) {
-    options.first_screen_number = std::max(1, std::atoi(number));
+  if (auto screens = env.variable(kEnvScreens)) options.screens_path = *screens;
+  options.with_attributes = env.variable(kEnvAttrs).value_or("") == "1";
+  if (auto number = env.variable(kEnvScreenNumber)) {
+    options.first_screen_number = std::max(1, std::atoi(number->c_str()));
   }
   return std::make_unique<ScriptedBackend>(std::move(options));
 }
 
 std::vector<std::pair<std::string, std::string>> scripted_carry_over() {
-  if (!g_active || g_active != console().backend()) return {};
-  return {{kEnvKeysOffset, std::to_string(g_active->offset())},
-          {kEnvScreenNumber, std::to_string(g_active->next_screen_number())}};
+  const auto* scripted = dynamic_cast<const ScriptedBackend*>(console().backend());
+  if (!scripted) return {};
+  return {{kEnvKeysOffset, std::to_string(scripted->offset())},
+          {kEnvScreenNumber, std::to_string(scripted->next_screen_number())}};
 }
 
 }  // namespace shop

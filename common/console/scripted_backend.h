@@ -5,9 +5,10 @@
 // {F1}..{F10} {UP} {DOWN} {LEFT} {RIGHT} {HOME} {END} {PGUP} {PGDN} {INS} {DEL}; {CHR n} any
 // code 1-255; {{ a literal brace; line ends are ignored. Characters arrive exactly as written.
 //
-// Screen dump: each time the program waits for a key, and once when it ends or hands over, the
-// whole screen is appended as "--- screen N PROGRAM ---" and 25 lines of UTF-8 text (trailing
-// blanks dropped), followed by 25 lines of attribute bytes in hex when attributes are asked for.
+// Screen dump (screen_dump.h): each time the program waits for a key or pauses with a message,
+// and once when it ends or hands over, the whole screen is appended as "--- screen N PROGRAM ---"
+// and 25 lines of UTF-8 text (trailing blanks dropped), followed by 25 lines of attribute bytes
+// in hex when attributes are asked for.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ class ScriptedBackend : public ConsoleBackend {
 
   void show(const Screen&) override {}
   int wait_key(const Screen& screen) override;
+  void show_for_pause(const Screen& screen) override { dump(screen); }
   bool key_waiting() override { return false; }
   void set_caps_lock(bool) override {}
   void shut_down(const Screen& screen) override;
@@ -62,8 +64,11 @@ constexpr const char* kEnvAttrs = "SHOP_ATTRS";
 constexpr const char* kEnvKeysOffset = "SHOP_KEYS_OFFSET";
 constexpr const char* kEnvScreenNumber = "SHOP_SCREEN_NUMBER";
 
-// Builds the scripted back end from SHOP_KEYS, SHOP_SCREENS, SHOP_ATTRS and the carried values.
-std::unique_ptr<ScriptedBackend> make_scripted_backend_from_environment();
+class Env;
+
+// Builds the scripted back end from the variables SHOP_KEYS, SHOP_SCREENS, SHOP_ATTRS and the
+// carried values of the Env.
+std::unique_ptr<ScriptedBackend> make_scripted_backend(Env& env);
 
 // The environment a hand-over passes to the next program so that the chain reads on
 // (empty when the console is not scripted).

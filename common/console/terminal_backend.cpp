@@ -15,6 +15,7 @@
 
 #include "common/console/terminal_colours.h"
 #include "common/console/terminal_keys.h"
+#include "common/runtime/env.h"
 #include "common/settings/settings.h"
 #include "common/signals/ending_signals.h"
 
@@ -77,7 +78,7 @@ void install_restorers() {
 
 [[noreturn]] void give_up_on_terminal(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
-  std::exit(2);
+  env().end_process(2);
 }
 
 std::string needs_message(const std::string& why) {
@@ -255,9 +256,9 @@ class TerminalBackend final : public ConsoleBackend {
     term_ = newterm(nullptr, stdout, stdin);
     if (term_ == nullptr) {
       if (refuse_unfit) {
-        const char* type = std::getenv("TERM");
-        give_up_on_terminal(std::string("This program cannot use this terminal: its type \"") +
-                            (type ? type : "") + "\" (TERM) is not known.");
+        const std::string type = env().variable("TERM").value_or("");
+        give_up_on_terminal("This program cannot use this terminal: its type \"" + type +
+                            "\" (TERM) is not known.");
       }
       return false;
     }

@@ -2,17 +2,15 @@
 
 #include <cerrno>
 
+#include "common/runtime/runtime.h"
+
 namespace shop {
 
-namespace {
-int g_current_step = 0;
-}
-
-int current_step() { return g_current_step; }
-void set_step(int step) { g_current_step = step; }
+int current_step() { return runtime().step; }
+void set_step(int step) { runtime().step = step; }
 
 ShopError::ShopError(int number, std::string what)
-    : ShopError(number, g_current_step, std::move(what)) {}
+    : ShopError(number, current_step(), std::move(what)) {}
 
 ShopError::ShopError(int number, int step, std::string what)
     : std::runtime_error(std::move(what)), number_(number), step_(step) {}

@@ -11,16 +11,14 @@
 #include "common/frame/program_end.h"
 #include "common/printer/printer.h"
 #include "common/records/record_file.h"
+#include "common/runtime/runtime.h"
 #include "common/window_kit/window_kit.h"
 
 namespace shop {
 
 namespace {
 
-bool g_armed = false;
-bool g_in_trap = false;
-std::string g_disk_prompt_path;
-std::function<void()> g_schedule_stamp_clearer;
+TrapState& trap() { return runtime().trap; }
 
 const ProgramVariant& variant() { return program_variant(current_program()); }
 
@@ -63,7 +61,7 @@ Continuation after_printer_abort() {
 }  // namespace
 
 void arm_error_trap() {
-  g_armed = true;
+  trap().armed = true;
   if (variant().printer_prompt != PrinterPrompt::kNone) {
     printer().set_fault_handler([](const ShopError& error) {
       if (!is_printer_error(error.number())) throw error;
@@ -72,11 +70,11 @@ void arm_error_trap() {
   }
 }
 
-bool error_trap_armed() { return g_armed; }
+bool error_trap_armed() { return trap().armed; }
 
-void set_disk_prompt_path(std::string path) { g_disk_prompt_path = std::move(path); }
+void set_disk_prompt_path(std::string path) { trap().disk_prompt_path = std::move(path); }
 void set_schedule_stamp_clearer(std::function<void()> clearer) {
-  g_schedule_stamp_clearer = std::move(clearer);
+  trap().schedule_stamp_clearer = std::move(clearer);
 }
 
 void hand_over_to_menu() {
@@ -98,8 +96,8 @@ std::optional<Continuation> run_guarded(const std::function<void()>& body) {
     // error like any other: reported, and the block handed on, instead of an abort.
     failure = ShopError(err::kInternalError, fault.what());
   }
-  if (g_in_trap) fail_inside_trap(failure.what());
-  if (!g_armed) untrapped(failure);
+  if (trap().in_trap) fail_inside_trap(failure.what());
+  if (!trap().armed) untrapped(failure);
   return error_trap(failure);
 }
 
@@ -108,14 +106,14 @@ void run_under_error_trap(const std::function<void()>& body) {
 }
 
 Continuation error_trap(const ShopError& error) {
-  g_in_trap = true;
+  trap().in_trap = true;
   try {
     const ProgramVariant& v = variant();
     if (v.disk_prompt &&
         (error.number() == err::kDiskNotReady || error.number() == err::kDeviceUnavailable)) {
-      wk_button_box_1("Ok", 2, 116, g_disk_prompt_path + " Is Not Available or No Disk Inserted",
+      wk_button_box_1("Ok", 2, 116, trap().disk_prompt_path + " Is Not Available or No Disk Inserted",
                       1, 60, 113);
-      g_in_trap = false;
+      trap().in_trap = false;
       return Continuation::kMainMenu;
     }
     error_trap_common_course(error);
@@ -125,7 +123,7 @@ Continuation error_trap(const ShopError& error) {
 }
 
 void error_trap_common_course(const ShopError& error) {
-  g_in_trap = true;
+  trap().in_trap = true;
   const ProgramVariant& v = variant();
   Screen& screen = console().screen();
   try {
@@ -138,7 +136,7 @@ void error_trap_common_course(const ShopError& error) {
         screen.clear();
       }
       screen.print_at(12, 2, error_line(error));
-      if (v.clears_schedule_stamp && g_schedule_stamp_clearer) g_schedule_stamp_clearer();
+      if (v.clears_schedule_stamp && trap().schedule_stamp_clearer) trap().schedule_stamp_clearer();
       if (error.number() == err::kPermissionDenied && v.trap_locked_file_line) {
         set_shared_colours();
         screen.print_at(13, 5, "Error attempting to open a LOCKED file");

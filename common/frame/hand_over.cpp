@@ -1,23 +1,20 @@
 #include "common/frame/hand_over.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "common/block/carrier.h"
 #include "common/block/common_block.h"
-#include "common/clock/clock.h"
 #include "common/console/console.h"
 #include "common/console/scripted_backend.h"
 #include "common/error/shop_error.h"
 #include "common/frame/program_end.h"
 #include "common/printer/printer.h"
 #include "common/records/record_file.h"
+#include "common/runtime/runtime.h"
 #include "common/signals/ending_signals.h"
 
 namespace shop {
@@ -28,13 +25,14 @@ namespace {
 // removes it again.
 constexpr const char* kEnvBlockOwned = "SHOP_BLOCK_OWNED";
 
+// How long the refusal stands on a terminal; no time at all under a key script.
+constexpr double kRefusalSeconds = 3;
+
 [[noreturn]] void refuse(const std::string& message) {
   Screen& screen = console().screen();
   screen.print_at(24, 1, std::string(80, ' '));
   screen.print_at(24, 1, message.substr(0, 79));
-  console().show();
-  // Long enough to read on a terminal; no time at all under a key script.
-  pause_seconds(3);
+  console().pause(kRefusalSeconds);
   end_program(4);
 }
 
@@ -60,10 +58,9 @@ bool copy_path(char (&to)[kLongestPath], const std::string& from) {
 }  // namespace
 
 void guard_owned_carrier() {
-  const char* owned = std::getenv(kEnvBlockOwned);
-  const char* path = std::getenv(kEnvBlock);
-  if (!owned || std::strcmp(owned, "1") != 0 || !path || !*path) return;
-  const std::string file(path);
+  Env& outside = env();
+  const std::string file = outside.variable(kEnvBlock).value_or("");
+  if (outside.variable(kEnvBlockOwned).value_or("") != "1" || file.empty()) return;
   const std::size_t slash = file.rfind('/');
   if (slash == std::string::npos) return;
   if (copy_path(g_owned_file, file) && copy_path(g_owned_new_file, file + ".new") &&
@@ -78,40 +75,34 @@ bool is_valid_program_name(const std::string& name) {
 }
 
 bool program_exists(const std::string& program_name) {
-  std::string target = common_block().program_path() + program_name;
-  struct stat info {};
-  return ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-         ::access(target.c_str(), X_OK) == 0;
+  return env().program_exists(common_block().program_path() + program_name);
 }
 
 const std::string& block_carrier_path() {
-  static const std::string path = [] {
-    const char* given = std::getenv(kEnvBlock);
-    if (given && *given) return std::string(given);
-    const char* tmp = std::getenv("TMPDIR");
-    std::string dir_template = std::string(tmp && *tmp ? tmp : "/tmp") + "/shop-block-XXXXXX";
-    std::vector<char> buf(dir_template.begin(), dir_template.end());
-    buf.push_back('\0');
-    if (!::mkdtemp(buf.data())) {
-      throw ShopError(error_number_from_errno(errno), "cannot make a block carrier directory");
-    }
-    std::string made = std::string(buf.data()) + "/block";
-    ::setenv(kEnvBlock, made.c_str(), 1);
-    ::setenv(kEnvBlockOwned, "1", 1);
-    guard_owned_carrier();
-    return made;
-  }();
+  std::string& path = runtime().carrier_path;
+  if (!path.empty()) return path;
+  Env& outside = env();
+  const std::string given = outside.variable(kEnvBlock).value_or("");
+  if (!given.empty()) return path = given;
+  const std::string tmp = outside.variable("TMPDIR").value_or("");
+  std::string directory = (tmp.empty() ? std::string("/tmp") : tmp) + "/shop-block-XXXXXX";
+  if (outside.make_temporary_directory(directory) != 0) {
+    throw ShopError(error_number_from_errno(errno), "cannot make a block carrier directory");
+  }
+  path = directory + "/block";
+  outside.set_variable(kEnvBlock, path);
+  outside.set_variable(kEnvBlockOwned, "1");
+  guard_owned_carrier();
   return path;
 }
 
 void remove_owned_carrier() {
-  const char* owned = std::getenv(kEnvBlockOwned);
-  const char* path = std::getenv(kEnvBlock);
-  if (!owned || std::strcmp(owned, "1") != 0 || !path) return;
-  std::string file(path);
-  ::unlink(file.c_str());
-  std::size_t slash = file.rfind('/');
-  if (slash != std::string::npos) ::rmdir(file.substr(0, slash).c_str());
+  Env& outside = env();
+  const std::string path = outside.variable(kEnvBlock).value_or("");
+  if (outside.variable(kEnvBlockOwned).value_or("") != "1" || path.empty()) return;
+  outside.remove_file(path);
+  const std::size_t slash = path.rfind('/');
+  if (slash != std::string::npos) outside.remove_directory(path.substr(0, slash));
 }
 
 void hand_over(const std::string& program_name) {
@@ -125,21 +116,19 @@ void hand_over(const std::string& program_name) {
   if (!is_valid_program_name(program_name)) {
     refuse("CANNOT HAND OVER TO \"" + program_name + "\": NOT A PROGRAM NAME");
   }
-  std::string target = common_block().program_path() + program_name;
+  const std::string target = common_block().program_path() + program_name;
   if (!program_exists(program_name)) refuse("PROGRAM " + program_name + " NOT FOUND: " + target);
 
   // The last screen goes out first, so the next program numbers its screens on after it.
   console().shut_down();
-  for (const auto& [name, value] : scripted_carry_over()) ::setenv(name.c_str(), value.c_str(), 1);
-  ::setenv(kEnvHandedOver, "1", 1);
-  ::setenv(kEnvBlock, carrier.c_str(), 1);
-  std::fflush(nullptr);
-
-  char* argv[] = {const_cast<char*>(program_name.c_str()), nullptr};
-  ::execv(target.c_str(), argv);
-  // Only a failed exec comes back; the console is already shut down, so say it on stderr.
+  Env& outside = env();
+  for (const auto& [name, value] : scripted_carry_over()) outside.set_variable(name, value);
+  outside.set_variable(kEnvHandedOver, "1");
+  outside.set_variable(kEnvBlock, carrier);
+  outside.start_program(target, program_name);
+  // Only a failed start comes back; the console is already shut down, so say it on stderr.
   std::fprintf(stderr, "cannot start %s: %s\n", target.c_str(), std::strerror(errno));
-  std::_Exit(4);
+  outside.end_process_now(4);
 }
 
 }  // namespace shop

@@ -1,11 +1,9 @@
 #include "common/frame/program_end.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "common/console/console.h"
 #include "common/printer/printer.h"
 #include "common/records/record_file.h"
+#include "common/runtime/env.h"
 
 namespace shop {
 
@@ -25,8 +23,7 @@ void end_program(int status) {
   // that cannot be started): it stays in view. A normal end leaves a clean terminal.
   console().end_chain(status != 0);
   remove_owned_carrier();
-  std::fflush(nullptr);
-  std::exit(status);
+  env().end_process(status);
 }
 
 }  // namespace shop

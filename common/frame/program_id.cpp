@@ -14,14 +14,11 @@ std::string_view program_name_of(ProgramId id) {
 }  // namespace shop
 
 #include "common/frame/current_program.h"
+#include "common/runtime/runtime.h"
 
 namespace shop {
 
-namespace {
-ProgramId g_current = ProgramId::kOrtelan;
-}
-
-ProgramId current_program() { return g_current; }
-void set_current_program(ProgramId id) { g_current = id; }
+ProgramId current_program() { return runtime().program; }
+void set_current_program(ProgramId id) { runtime().program = id; }
 
 }  // namespace shop

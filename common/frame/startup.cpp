@@ -1,8 +1,6 @@
 #include "common/frame/startup.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "common/block/carrier.h"
 #include "common/block/common_block.h"
@@ -15,6 +13,7 @@
 #include "common/frame/program_variants.h"
 #include "common/printer/printer.h"
 #include "common/records/record_file.h"
+#include "common/runtime/env.h"
 #include "common/settings/settings.h"
 #include "common/window_kit/window_kit.h"
 
@@ -31,36 +30,35 @@ namespace {
                "top of the clone), or set %s to the shop's settings file, for example\n"
                "%s=$PWD/demo-shop/shop.ini\n",
                kEnvSettings, kEnvSettings, kEnvSettings);
-  std::exit(2);
+  env().end_process(2);
 }
 
 }  // namespace
 
 void load_block_at_start() {
   guard_owned_carrier();
-  const char* handed = std::getenv(kEnvHandedOver);
+  Env& outside = env();
   try {
-    if (handed && std::strcmp(handed, "1") == 0) {
-      const char* path = std::getenv(kEnvBlock);
-      if (!path || !*path) {
+    if (outside.variable(kEnvHandedOver).value_or("") == "1") {
+      const std::string path = outside.variable(kEnvBlock).value_or("");
+      if (path.empty()) {
         std::fprintf(stderr, "%s is set but %s names no block carrier\n", kEnvHandedOver, kEnvBlock);
-        std::exit(2);
+        outside.end_process(2);
       }
       CarrierContents contents = read_carrier(path);
       common_block() = std::move(contents.block);
       if (contents.screen) console().screen() = *contents.screen;
     } else {
-      const char* settings = std::getenv(kEnvSettings);
-      if (!settings || !*settings) stop_without_a_shop();
+      if (outside.variable(kEnvSettings).value_or("").empty()) stop_without_a_shop();
       common_block() = block_from_settings(shop_settings());
     }
     printer().set_destination_setting(shop_settings().get("printer_destination").value_or(""));
   } catch (const SettingsError& e) {
     std::fprintf(stderr, "%s\n", e.what());
-    std::exit(2);
+    outside.end_process(2);
   } catch (const ShopError& e) {
     std::fprintf(stderr, "cannot read the shared block: %s\n", e.what());
-    std::exit(2);
+    outside.end_process(2);
   }
 }
 

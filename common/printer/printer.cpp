@@ -1,6 +1,7 @@
 #include "common/printer/printer.h"
 
 #include "common/printer/printer_faults.h"
+#include "common/runtime/runtime.h"
 
 namespace shop {
 
@@ -81,10 +82,7 @@ void Printer::write_with_retry(const std::string& bytes) {
   }
 }
 
-Printer& printer() {
-  static Printer lpt1;
-  return lpt1;
-}
+Printer& printer() { return runtime().printer; }
 
 void set_printer_fault_handler(PrinterFaultHandler handler) {
   printer().set_fault_handler(std::move(handler));

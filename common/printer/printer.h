@@ -104,7 +104,7 @@ class Printer {
   int column_ = 1;
 };
 
-// The process's "LPT1:".
+// The current runtime's "LPT1:".
 Printer& printer();
 
 // Sets the fault handler of printer(); each printing program installs its printer prompt here.

@@ -1,6 +1,6 @@
 #pragma once
 // Where the output of "LPT1:" goes: a file the bytes are appended to, or a pipe into the
-// system's print spooler. Chosen when it is opened:
+// system's print spooler, both through the runtime's Env. Chosen when it is opened:
 //   1. the environment variable SHOP_PRINTER=<file>, when set and not empty;
 //   2. else the setting the caller passes: "lp" or "lp:QUEUE" pipe into the spooler (`lp`,
 //      or `lp -d QUEUE`, started directly, never through a shell, its own messages
@@ -18,6 +18,8 @@
 #include <sys/types.h>
 
 namespace shop {
+
+class Env;
 
 // The printer error number for a failed write with this errno value.
 int printer_error_from_errno(int errno_value);
@@ -53,6 +55,7 @@ class PrinterDestination {
   // Closes and returns whether the spooler (if any) ended well.
   bool close_quietly();
 
+  Env* env_ = nullptr;  // the Env it was opened through (runtime/env.h)
   int fd_ = -1;
   pid_t spooler_ = -1;
   std::string name_;

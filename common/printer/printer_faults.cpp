@@ -4,30 +4,21 @@
 #include <string>
 
 #include "common/error/shop_error.h"
+#include "common/runtime/runtime.h"
 
 namespace shop {
 
 namespace {
 
-struct InjectedFaults {
-  bool loaded = false;
-  int number = 0;
-  int remaining = 0;
-};
-
-InjectedFaults& faults() {
-  static InjectedFaults injected;
-  return injected;
-}
+PrinterFaultState& faults() { return runtime().printer_faults; }
 
 // A malformed value is reported at every write, so a mistyped test setting cannot pass unseen.
-void load(InjectedFaults& injected) {
-  const char* value = std::getenv("SHOP_PRINTER_FAULTS");
-  if (!value || !*value) {
-    injected = InjectedFaults{true, 0, 0};
+void load(PrinterFaultState& injected) {
+  const std::string text = env().variable("SHOP_PRINTER_FAULTS").value_or("");
+  if (text.empty()) {
+    injected = PrinterFaultState{true, 0, 0};
     return;
   }
-  const std::string text = value;
   const std::size_t colon = text.find(':');
   char* end = nullptr;
   const long number = std::strtol(text.c_str(), &end, 10);
@@ -36,19 +27,19 @@ void load(InjectedFaults& injected) {
   if (!number_ok || *end != '\0' || count < 0 || colon + 1 == text.size()) {
     throw ShopError(err::kIllegalFunctionCall, "SHOP_PRINTER_FAULTS must be NUMBER:COUNT: " + text);
   }
-  injected = InjectedFaults{true, static_cast<int>(number), static_cast<int>(count)};
+  injected = PrinterFaultState{true, static_cast<int>(number), static_cast<int>(count)};
 }
 
 }  // namespace
 
 int take_injected_printer_fault() {
-  InjectedFaults& injected = faults();
+  PrinterFaultState& injected = faults();
   if (!injected.loaded) load(injected);
   if (injected.remaining <= 0) return 0;
   --injected.remaining;
   return injected.number;
 }
 
-void reset_injected_printer_faults() { faults() = InjectedFaults{}; }
+void reset_injected_printer_faults() { faults() = PrinterFaultState{}; }
 
 }  // namespace shop

@@ -4,15 +4,13 @@
 #include <string>
 
 #include "common/error/shop_error.h"
+#include "common/runtime/runtime.h"
 
 namespace shop {
 
 namespace {
 
-std::array<RecordFile, kMaxFileHandles>& handles() {
-  static std::array<RecordFile, kMaxFileHandles> table;
-  return table;
-}
+std::array<RecordFile, kMaxFileHandles>& handles() { return runtime().file_handles; }
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 #include "common/records/file_names.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
+
+#include "common/runtime/env.h"
 
 namespace shop {
 
@@ -15,7 +15,7 @@ char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c -
 
 bool entry_exists(const std::string& name) {
   struct stat st;
-  return ::lstat(name.c_str(), &st) == 0;
+  return env().path_status(name, st, false) == 0;
 }
 
 }  // namespace
@@ -39,14 +39,12 @@ std::string resolve_file_name(std::string_view full_name) {
   const std::string last = slash == std::string::npos ? given : given.substr(slash + 1);
   if (last.empty() || last == "." || last == ".." || entry_exists(given)) return given;
 
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.empty() ? "." : directory.c_str()),
-                                          &::closedir);
-  if (!dir) return given;
+  const auto entries = env().directory_entries(directory);
+  if (!entries) return given;
   // The smallest matching name, so that the choice does not depend on the directory's order
   // when several names differ only in case.
   std::string best;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view candidate = entry->d_name;
+  for (const std::string& candidate : *entries) {
     if (same_name_ignoring_case(candidate, last) && (best.empty() || candidate < best)) {
       best = candidate;
     }
@@ -57,7 +55,7 @@ std::string resolve_file_name(std::string_view full_name) {
 bool file_exists(std::string_view full_name) {
   struct stat st;
   const std::string resolved = resolve_file_name(full_name);
-  return ::stat(resolved.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return env().path_status(resolved, st, true) == 0 && !S_ISDIR(st.st_mode);
 }
 
 }  // namespace shop

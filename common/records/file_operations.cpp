@@ -2,16 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "common/error/shop_error.h"
 #include "common/records/file_names.h"
 #include "common/records/sharing.h"
+#include "common/runtime/env.h"
 
 namespace shop {
 
@@ -26,26 +25,27 @@ namespace {
 // file between the test and the change.
 class WholeFileClaim {
  public:
-  WholeFileClaim(const std::string& name, const std::string& what) {
-    fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  WholeFileClaim(const std::string& name, const std::string& what) : env_(env()) {
+    fd_ = env_.open_file(name, O_RDONLY | O_CLOEXEC, 0);
     if (fd_ == -1) fail_errno(what, errno);
     const SharingModes nobody_else{false, false, true, true};
     if (!claim_sharing(fd_, nobody_else, name)) {
-      ::close(fd_);
+      env_.close_file(fd_);
       throw ShopError(err::kPermissionDenied, what + ": held by another program");
     }
   }
-  ~WholeFileClaim() { ::close(fd_); }
+  ~WholeFileClaim() { env_.close_file(fd_); }
   WholeFileClaim(const WholeFileClaim&) = delete;
   WholeFileClaim& operator=(const WholeFileClaim&) = delete;
 
   struct stat status(const std::string& what) const {
     struct stat st;
-    if (::fstat(fd_, &st) == -1) fail_errno(what, errno);
+    if (env_.file_status(fd_, st) == -1) fail_errno(what, errno);
     return st;
   }
 
  private:
+  Env& env_;
   int fd_ = -1;
 };
 
@@ -55,7 +55,7 @@ void delete_file(std::string_view full_name) {
   const std::string name = resolve_file_name(full_name);
   const std::string what = "delete " + name;
   WholeFileClaim claim(name, what);
-  if (::unlink(name.c_str()) == -1) fail_errno(what, errno);
+  if (env().remove_file(name) == -1) fail_errno(what, errno);
 }
 
 void rename_file(std::string_view old_name, std::string_view new_name) {
@@ -69,17 +69,17 @@ void rename_file(std::string_view old_name, std::string_view new_name) {
   // way. The same file under another letter case is only being renamed.
   struct stat to_st;
   const std::string existing = resolve_file_name(to);
-  if (::stat(existing.c_str(), &to_st) == 0 &&
+  if (env().path_status(existing, to_st, true) == 0 &&
       !(to_st.st_dev == from_st.st_dev && to_st.st_ino == from_st.st_ino)) {
     throw ShopError(err::kFileAlreadyExists, what + ": file already exists");
   }
-  if (std::rename(from.c_str(), to.c_str()) == -1) fail_errno(what, errno);
+  if (env().rename_file(from, to) == -1) fail_errno(what, errno);
 }
 
 void replace_file(std::string_view old_name, std::string_view target) {
   const std::string from(old_name);
   const std::string to = resolve_file_name(target);
-  if (std::rename(from.c_str(), to.c_str()) == -1) {
+  if (env().rename_file(from, to) == -1) {
     fail_errno("replace " + to + " with " + from, errno);
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/error/shop_error.h"
+#include "common/runtime/env.h"
 
 namespace shop {
 
@@ -29,7 +30,7 @@ int open_second_descriptor(const RecordFile& file, int flags) {
   if (!file.is_open()) {
     throw ShopError(err::kBadFileNameOrNumber, "block transfer: file not open (" + file.name() + ")");
   }
-  const int fd = ::open(file.name().c_str(), flags | O_CLOEXEC);
+  const int fd = env().open_file(file.name(), flags | O_CLOEXEC, 0);
   if (fd == -1) fail_errno("open", file.name(), errno);
   return fd;
 }
@@ -44,15 +45,15 @@ RecordBlockReader::RecordBlockReader(const RecordFile& file)
       zero_record_(file.record_length(), 0) {}
 
 RecordBlockReader::~RecordBlockReader() {
-  if (fd_ != -1) ::close(fd_);
+  if (fd_ != -1) env().close_file(fd_);
 }
 
 void RecordBlockReader::load_from(std::int64_t n) {
   const off_t offset = static_cast<off_t>(n - 1) * static_cast<off_t>(record_length_);
   std::size_t got = 0;
   while (got < block_.size()) {
-    const ssize_t r = ::pread(fd_, block_.data() + got, block_.size() - got,
-                              offset + static_cast<off_t>(got));
+    const ssize_t r = env().read_at(fd_, block_.data() + got, block_.size() - got,
+                                    offset + static_cast<off_t>(got));
     if (r == -1 && errno == EINTR) continue;
     if (r == -1) fail_errno("read", name_, errno);
     if (r == 0) break;  // end of file
@@ -85,7 +86,7 @@ RecordBlockWriter::RecordBlockWriter(RecordFile& file, std::int64_t first)
 }
 
 RecordBlockWriter::~RecordBlockWriter() {
-  if (fd_ != -1) ::close(fd_);
+  if (fd_ != -1) env().close_file(fd_);
 }
 
 void RecordBlockWriter::append(std::span<const std::uint8_t> record) {
@@ -102,8 +103,8 @@ void RecordBlockWriter::flush() {
   const off_t offset = static_cast<off_t>(next_ - 1) * static_cast<off_t>(record_length_);
   std::size_t put = 0;
   while (put < buffered_) {
-    const ssize_t w = ::pwrite(fd_, block_.data() + put, buffered_ - put,
-                               offset + static_cast<off_t>(put));
+    const ssize_t w = env().write_at(fd_, block_.data() + put, buffered_ - put,
+                                     offset + static_cast<off_t>(put));
     if (w == -1 && errno == EINTR) continue;
     if (w == -1) fail_errno("write", name_, errno);
     if (w == 0) throw ShopError(err::kDeviceIoError, "write " + name_ + ": nothing written");

@@ -14,6 +14,7 @@
 #include "common/records/encoding.h"
 #include "common/records/file_names.h"
 #include "common/records/sharing.h"
+#include "common/runtime/env.h"
 
 namespace shop {
 
@@ -81,42 +82,44 @@ void RecordFile::open(std::string_view full_name, std::size_t record_length, Ope
                     "open " + name + ": bad record length " + std::to_string(record_length));
   }
 
+  Env& files = env();
   KindRule rule = rule_for(kind);
   bool writable = rule.wants_write;
   int fd = -1;
   if (rule.wants_write) {
     // Output asks for read access too, where permitted, so that it can hold its sharing marks.
-    fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    fd = files.open_file(name, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd == -1 && rule.falls_back_to_read_only && access_refused(errno)) {
-      fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+      fd = files.open_file(name, O_RDONLY | O_CLOEXEC, 0);
       writable = false;
       rule.modes.has_write = false;
     } else if (fd == -1 && kind == OpenKind::Output && access_refused(errno)) {
-      fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+      fd = files.open_file(name, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     }
   } else {
-    fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = files.open_file(name, O_RDONLY | O_CLOEXEC, 0);
   }
   if (fd == -1) fail_errno("open", name, errno);
 
   try {
     struct stat st;
-    if (::fstat(fd, &st) == -1) fail_errno("open", name, errno);
+    if (files.file_status(fd, st) == -1) fail_errno("open", name, errno);
     if (S_ISDIR(st.st_mode)) fail_errno("open", name, EISDIR);
     if (!claim_sharing(fd, rule.modes, name)) {
       throw ShopError(err::kPermissionDenied,
                       "open " + name + ": held by another program in a mode that excludes this open");
     }
     // Emptied only now, so that a refused open leaves another program's file alone.
-    if (kind == OpenKind::Output && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == -1) {
+    if (kind == OpenKind::Output && S_ISREG(st.st_mode) && files.truncate_file(fd, 0) == -1) {
       fail_errno("open", name, errno);
     }
   } catch (...) {
-    ::close(fd);
+    files.close_file(fd);
     throw;
   }
 
   fd_ = fd;
+  env_ = &files;
   name_ = name;
   kind_ = kind;
   writable_ = writable;
@@ -131,7 +134,7 @@ void RecordFile::close() {
   open_files().erase(this);
   // On Linux the descriptor is released even when close reports an error (EINTR included), so
   // it is never closed twice; a reported I/O error still means data may be lost.
-  if (::close(fd) == -1 && errno != EINTR) fail_errno("close", name_, errno);
+  if (env_->close_file(fd) == -1 && errno != EINTR) fail_errno("close", name_, errno);
 }
 
 void RecordFile::require_records(const char* operation) const {
@@ -169,8 +172,8 @@ void RecordFile::read(std::int64_t record_number) {
   const std::uint64_t offset = record_offset(record_number, "read");
   std::size_t got = 0;
   while (got < buffer_.size()) {
-    const ssize_t n = ::pread(fd_, buffer_.data() + got, buffer_.size() - got,
-                              static_cast<off_t>(offset + got));
+    const ssize_t n = env_->read_at(fd_, buffer_.data() + got, buffer_.size() - got,
+                                    static_cast<off_t>(offset + got));
     if (n == -1 && errno == EINTR) continue;
     if (n == -1) fail_errno("read", name_, errno);
     if (n == 0) break;  // end of file
@@ -188,8 +191,8 @@ void RecordFile::write(std::int64_t record_number) {
   const std::uint64_t offset = record_offset(record_number, "write");
   std::size_t put = 0;
   while (put < buffer_.size()) {
-    const ssize_t n = ::pwrite(fd_, buffer_.data() + put, buffer_.size() - put,
-                               static_cast<off_t>(offset + put));
+    const ssize_t n = env_->write_at(fd_, buffer_.data() + put, buffer_.size() - put,
+                                     static_cast<off_t>(offset + put));
     if (n == -1 && errno == EINTR) continue;
     if (n == -1) fail_errno("write", name_, errno);
     if (n == 0) throw ShopError(err::kDeviceIoError, "write " + name_ + ": nothing written");
@@ -200,7 +203,7 @@ void RecordFile::write(std::int64_t record_number) {
 std::uint64_t RecordFile::length() const {
   if (fd_ == -1) throw ShopError(err::kBadFileNameOrNumber, "length: file not open");
   struct stat st;
-  if (::fstat(fd_, &st) == -1) fail_errno("length", name_, errno);
+  if (env_->file_status(fd_, st) == -1) fail_errno("length", name_, errno);
   return static_cast<std::uint64_t>(st.st_size);
 }
 
@@ -218,7 +221,7 @@ std::int64_t RecordFile::header_count() const {
   std::uint8_t bytes[kSingleWidth];
   std::size_t got = 0;
   while (got < kSingleWidth) {
-    const ssize_t n = ::pread(fd_, bytes + got, kSingleWidth - got, static_cast<off_t>(got));
+    const ssize_t n = env_->read_at(fd_, bytes + got, kSingleWidth - got, static_cast<off_t>(got));
     if (n == -1 && errno == EINTR) continue;
     if (n == -1) fail_errno("read", name_, errno);
     if (n == 0) return 0;  // cut short meanwhile by another program
@@ -252,7 +255,7 @@ void RecordFile::write_text(std::string_view text) {
   require_output("write");
   std::size_t put = 0;
   while (put < text.size()) {
-    const ssize_t n = ::write(fd_, text.data() + put, text.size() - put);
+    const ssize_t n = env_->append(fd_, text.data() + put, text.size() - put);
     if (n == -1 && errno == EINTR) continue;
     if (n == -1) fail_errno("write", name_, errno);
     if (n == 0) throw ShopError(err::kDeviceIoError, "write " + name_ + ": nothing written");
@@ -277,6 +280,17 @@ void close_all_files() {
     }
   }
   if (first_failure) throw *first_failure;
+}
+
+void close_files_opened_through(const Env& env) {
+  const std::set<RecordFile*> files = open_files();
+  for (RecordFile* file : files) {
+    if (file->opened_through() != &env) continue;
+    try {
+      file->close();
+    } catch (const ShopError&) {
+    }
+  }
 }
 
 }  // namespace shop

@@ -1,5 +1,6 @@
 #pragma once
-// A file of fixed-length records, opened with one of the shop's kinds of access and sharing.
+// A file of fixed-length records, opened with one of the shop's kinds of access and sharing,
+// through the runtime's Env.
 // Records are numbered from 1; record n is bytes (n-1) x length to n x length - 1. The file has
 // one record buffer: read(n) fills it, the field setters change only the buffer, write(n) stores
 // the whole buffer. Every failure raises a ShopError whose text names the file.
@@ -13,6 +14,8 @@
 #include "common/records/typed_field.h"
 
 namespace shop {
+
+class Env;
 
 // How a file is opened. Access / what every other open of the file may do meanwhile:
 //   Update        read and write / read, not write
@@ -107,6 +110,8 @@ class RecordFile {
   OpenKind kind() const { return kind_; }
   // False for a sort open that fell back to read-only access, and for SharedRead.
   bool writable() const { return writable_; }
+  // The Env the file was opened through; nullptr while it is closed.
+  const Env* opened_through() const { return fd_ == -1 ? nullptr : env_; }
 
  private:
   // Raise ShopError unless the file is open as a record file (or as an output file).
@@ -115,6 +120,7 @@ class RecordFile {
   std::uint64_t record_offset(std::int64_t record_number, const char* operation) const;
 
   int fd_ = -1;
+  Env* env_ = nullptr;  // the Env the file was opened through (runtime/env.h)
   std::string name_;
   OpenKind kind_ = OpenKind::Update;
   bool writable_ = false;
@@ -125,5 +131,9 @@ class RecordFile {
 // stays usable to be opened again. All are closed even when one close fails; the first failure
 // is raised afterwards.
 void close_all_files();
+
+// Closes every RecordFile opened through this Env (a test runtime's, when the test ends).
+// Failures are dropped.
+void close_files_opened_through(const Env& env);
 
 }  // namespace shop

@@ -4,13 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <random>
-#include <thread>
 #include <vector>
 
 #include "common/error/shop_error.h"
+#include "common/runtime/env.h"
 
 namespace shop {
 
@@ -48,13 +47,13 @@ struct flock marker_lock(Marker marker, short type) {
 
 void set_marker(int fd, Marker marker, short type, const std::string& file_name) {
   struct flock lock = marker_lock(marker, type);
-  if (::fcntl(fd, F_OFD_SETLK, &lock) == -1) lock_failed(file_name);
+  if (env().lock_range(fd, F_OFD_SETLK, lock) == -1) lock_failed(file_name);
 }
 
 // True when another open file description holds a lock on the marker.
 bool marked_by_other(int fd, Marker marker, const std::string& file_name) {
   struct flock lock = marker_lock(marker, F_WRLCK);
-  if (::fcntl(fd, F_OFD_GETLK, &lock) == -1) lock_failed(file_name);
+  if (env().lock_range(fd, F_OFD_GETLK, lock) == -1) lock_failed(file_name);
   return lock.l_type != F_UNLCK;
 }
 
@@ -77,7 +76,7 @@ std::vector<Marker> own_markers(const SharingModes& modes) {
 void pause_before_retry(int attempt) {
   static std::minstd_rand jitter(static_cast<unsigned>(::getpid()));
   const int micros = (500 << attempt) + static_cast<int>(jitter() % 500);
-  std::this_thread::sleep_for(std::chrono::microseconds(micros));
+  env().sleep(micros / 1e6);
 }
 
 }  // namespace
@@ -90,7 +89,7 @@ bool claim_sole_run(int fd, const std::string& file_name) {
 }
 
 bool claim_sharing(int fd, const SharingModes& modes, const std::string& file_name) {
-  const int flags = ::fcntl(fd, F_GETFL);
+  const int flags = env().file_flags(fd);
   if (flags == -1) lock_failed(file_name);
   const bool can_mark = (flags & O_ACCMODE) != O_WRONLY;
   const std::vector<Marker> markers = can_mark ? own_markers(modes) : std::vector<Marker>{};

@@ -1,15 +1,13 @@
 #include "common/settings/settings.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
 #include "common/console/terminal_keys.h"
+#include "common/runtime/runtime.h"
 
 namespace shop {
 
@@ -140,29 +138,21 @@ Settings parse_settings(const std::string& text, const std::string& source) {
 }
 
 Settings load_settings(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SettingsError("cannot read the settings file " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse_settings(text.str(), path);
+  const std::optional<std::string> text = read_whole_file(path);
+  if (!text) throw SettingsError("cannot read the settings file " + path);
+  return parse_settings(*text, path);
 }
 
 const Settings& shop_settings() {
-  static const Settings settings = [] {
-    const char* path = std::getenv(kEnvSettings);
-    return path && *path ? load_settings(path) : Settings{};
-  }();
-  return settings;
+  std::optional<Settings>& settings = runtime().settings;
+  if (!settings) {
+    const std::string path = env().variable(kEnvSettings).value_or("");
+    settings = path.empty() ? Settings{} : load_settings(path);
+  }
+  return *settings;
 }
 
-std::string running_program_directory() {
-  char buf[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return "";
-  std::string path(buf, static_cast<std::size_t>(n));
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
+std::string running_program_directory() { return env().running_program_directory(); }
 
 CommonBlock block_from_settings(const Settings& settings) {
   CommonBlock block;

@@ -1,7 +1,8 @@
 // The kit's set-up calls: initialisation, blinking, the display's values, monochrome mapping,
 // options and forgetting the windows.
-#include <cstdlib>
 #include <string>
+
+#include "common/runtime/env.h"
 
 #include "common/window_kit/kit_state.h"
 #include "common/window_kit/window_kit.h"
@@ -26,8 +27,7 @@ int wk_set_blink(int setting) {
 }
 
 WkVideoInfo wk_get_video_info() {
-  const char* mono = std::getenv("SHOP_MONO");
-  const bool monochrome = mono && std::string(mono) == "1";
+  const bool monochrome = env().variable("SHOP_MONO").value_or("") == "1";
   return WkVideoInfo{80, 25, 0, monochrome ? 0 : 1,
                      monochrome ? kMonochromeTextMode : kColourTextMode};
 }

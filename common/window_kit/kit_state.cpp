@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/console/console.h"
+#include "common/runtime/runtime.h"
 #include "common/window_kit/window_kit.h"
 
 namespace shop::wk_detail {
@@ -21,10 +22,7 @@ constexpr int kErrorRow = 25;
 
 }  // namespace
 
-KitState& kit() {
-  static KitState state;
-  return state;
-}
+KitState& kit() { return runtime().window_kit; }
 
 SavedArea SavedArea::save(int left, int top, int right, int bottom) {
   Screen& screen = console().screen();

@@ -15,22 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "common/console/screen_dump.h"
+
 extern char** environ;
 
 namespace shop::testing {
 
-// One screen of a SHOP_SCREENS dump.
-struct DumpedScreen {
-  int number = 0;
-  std::string program;
-  std::vector<std::string> lines;  // 25 lines of text
-  std::vector<std::string> attributes;  // 25 lines of hex, when asked for
-  std::string text() const {
-    std::string all;
-    for (const auto& l : lines) all += l + "\n";
-    return all;
-  }
-};
+using shop::DumpedScreen;
 
 inline std::string read_whole_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -42,24 +33,6 @@ inline std::string read_whole_file(const std::filesystem::path& path) {
 inline void write_whole_file(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
-}
-
-inline std::vector<DumpedScreen> parse_screens(const std::string& dump, bool with_attributes) {
-  std::vector<DumpedScreen> screens;
-  std::istringstream in(dump);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind("--- screen ", 0) != 0) continue;
-    DumpedScreen s;
-    std::istringstream head(line.substr(11));
-    head >> s.number >> s.program;
-    for (int r = 0; r < 25 && std::getline(in, line); ++r) s.lines.push_back(line);
-    if (with_attributes) {
-      for (int r = 0; r < 25 && std::getline(in, line); ++r) s.attributes.push_back(line);
-    }
-    screens.push_back(std::move(s));
-  }
-  return screens;
 }
 
 // The test's own environment less the suite's variables, so that nothing of an outer run
@@ -167,7 +140,7 @@ struct ProgramRun {
     int status = 0;
     waitpid(pid, &status, 0);
     result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.screens = parse_screens(read_whole_file(screens_file), with_attributes);
+    result.screens = parse_screen_dump(read_whole_file(screens_file), with_attributes);
     if (fs::exists(printer_file)) result.printer = read_whole_file(printer_file);
     return result;
   }

@@ -14,9 +14,8 @@
 #include "common/console/scripted_backend.h"
 #include "common/frame/current_program.h"
 #include "common/records/record_file.h"
+#include "common/runtime/test_runtime.h"
 #include "estimating/bindery/haskiro_session.h"
-#include "estimating/bindery/section_hand_over.h"
-#include "tests/support/scoped_env.h"
 #include "tests/unit/bindery_test_files.h"
 #include "tests/unit/records_temp_dir.h"
 
@@ -24,16 +23,14 @@ namespace shop::testing {
 
 class HaskiroFixture : public ::testing::Test {
  protected:
-  struct KeysRanOut {};
-  struct HandedOver {
-    std::string target;
-  };
+  // Pauses take no time and hand-overs are caught in the test runtime.
+  TestRuntime runtime_;
+
   struct Outcome {
     std::optional<std::string> target;  // the program handed over to; nullopt: the keys ran out
   };
 
   void SetUp() override {
-    reset_clock();  // pauses take no time under a key script
     set_current_program(ProgramId::kHaskiro);
     CommonBlock& block = common_block();
     block = CommonBlock();
@@ -44,18 +41,10 @@ class HaskiroFixture : public ::testing::Test {
     block.set_number(slot::kScreenBackground, 1);
     console().screen().set_colors(7, 1);
     console().screen().clear();
-    set_keys_exhausted_action([] { throw KeysRanOut{}; });
-    bindery::set_hand_over_for_tests([](const std::string& target) { throw HandedOver{target}; });
     write_test_bindery_table(dir_.file("BINDERY.EST"), test_operations());
   }
 
-  void TearDown() override {
-    reset_clock();
-    set_keys_exhausted_action(nullptr);
-    bindery::set_hand_over_for_tests(nullptr);
-    close_all_files();
-    common_block() = CommonBlock();
-  }
+  void TearDown() override { close_all_files(); }
 
   void write_work_file(const std::vector<TestPart>& parts, int code) {
     write_test_work_file(work_file(), parts, code);
@@ -66,17 +55,12 @@ class HaskiroFixture : public ::testing::Test {
 
   // Runs the session from its start with the keys until it hands over or the keys run out.
   Outcome run_haskiro(const std::string& keys) {
-    ScriptedBackendOptions options;
-    options.keys = keys;
-    console().set_backend(std::make_unique<ScriptedBackend>(options));
-    try {
+    runtime_.set_keys(keys);
+    const ProgramOutcome outcome = runtime_.run([] {
       bindery::HaskiroSession session;
       session.run();
-    } catch (const HandedOver& handed) {
-      return {handed.target};
-    } catch (const KeysRanOut&) {
-      return {std::nullopt};
-    }
+    });
+    if (outcome.end == ProgramOutcome::End::kHandedOver) return {outcome.target};
     return {std::nullopt};
   }
 
@@ -93,7 +77,6 @@ class HaskiroFixture : public ::testing::Test {
   }
 
  private:
-  ScopedEnv keys_{"SHOP_KEYS", "script"};
   RecordsTempDir dir_;
 };
 

@@ -7,13 +7,14 @@
 
 #include "common/console/console.h"
 #include "common/console/keys.h"
-#include "common/console/scripted_backend.h"
 #include "common/frame/current_program.h"
+#include "common/runtime/test_runtime.h"
 
 namespace shop {
 namespace {
 
-struct KeysRanOut {};
+// The key script ran out: the test runtime ends the program there.
+using KeysRanOut = ProgramEnded;
 
 constexpr int kRow = 5;
 constexpr int kCol = 10;
@@ -22,28 +23,24 @@ constexpr char kSquare = static_cast<char>(254);
 
 class FieldEditorTest : public ::testing::Test {
  protected:
+  TestRuntime runtime_;
+
   void SetUp() override {
-    set_keys_exhausted_action([] { throw KeysRanOut{}; });
     screen().set_colors(7, 0);
     screen().clear();
     screen().locate(kRow, kCol);
   }
-  void TearDown() override { set_keys_exhausted_action(nullptr); }
 
   static Screen& screen() { return console().screen(); }
 
-  static void use_keys(const std::string& keys) {
-    ScriptedBackendOptions options;
-    options.keys = keys;
-    console().set_backend(std::make_unique<ScriptedBackend>(options));
-  }
+  void use_keys(const std::string& keys) { runtime_.set_keys(keys); }
 
   // The field as the screen shows it: `width` bytes from where it began.
   static std::string field_on_screen(int width) {
     return screen().row_bytes(kRow).substr(kCol - 1, width);
   }
 
-  static FieldEntry edit(ProgramId program, int width, const std::string& keys) {
+  FieldEntry edit(ProgramId program, int width, const std::string& keys) {
     use_keys(keys);
     return edit_field(width, field_editor_variant(program));
   }

@@ -9,6 +9,7 @@
 #include "common/console/console.h"
 #include "common/console/scripted_backend.h"
 #include "common/frame/current_program.h"
+#include "common/runtime/test_runtime.h"
 #include "jobs/actual/hours_job.h"
 #include "jobs/actual/hours_screens.h"
 #include "jobs/cost_centers/cost_center_names.h"
@@ -17,7 +18,8 @@
 namespace shop {
 namespace {
 
-struct KeysRanOut {};
+// The key script ran out: the test runtime ends the program there.
+using KeysRanOut = ProgramEnded;
 
 // Job 26087's text part: press 2 only; bindery slots 1 (operation 1), 2 (free) and 3
 // (operation 3, final).
@@ -52,12 +54,12 @@ CostCenterNames test_names() {
 
 class HoursScreens : public ::testing::Test {
  protected:
+  TestRuntime runtime_;
+
   HoursScreens() : job_(test_job()), names_(test_names()) {
     set_current_program(ProgramId::kActual);
-    set_keys_exhausted_action([] { throw KeysRanOut{}; });
     testing::set_test_block("");
   }
-  ~HoursScreens() override { set_keys_exhausted_action(nullptr); }
 
   static void use_keys(const std::string& keys) {
     ScriptedBackendOptions options;

@@ -9,6 +9,7 @@
 #include "common/console/console.h"
 #include "common/console/scripted_backend.h"
 #include "common/frame/current_program.h"
+#include "common/runtime/test_runtime.h"
 #include "jobs/actual/job_selection.h"
 #include "jobs/entry/leading_number.h"
 #include "tests/support/scoped_env.h"
@@ -18,21 +19,16 @@
 namespace shop {
 namespace {
 
-struct KeysRanOut {};
+// The key script ran out: the test runtime ends the program there.
+using KeysRanOut = ProgramEnded;
 
 class JobSelection : public ::testing::Test {
  protected:
-  // Under a key script the "JOB NOT FOUND" pause takes no real time.
-  JobSelection() : scripted_("SHOP_KEYS", "scripted") {
-    reset_clock();
+  // Under the test runtime's key script the "JOB NOT FOUND" pause takes no real time.
+  JobSelection() {
     set_current_program(ProgramId::kActual);
-    set_keys_exhausted_action([] { throw KeysRanOut{}; });
     testing::set_test_block(dir_.prefix());
     use_keys("");  // screens are shown even where no key is read
-  }
-  ~JobSelection() override {
-    set_keys_exhausted_action(nullptr);
-    reset_clock();
   }
 
   static void use_keys(const std::string& keys) {
@@ -42,7 +38,7 @@ class JobSelection : public ::testing::Test {
   }
   static std::string row(int r) { return console().screen().row_text(r); }
 
-  testing::ScopedEnv scripted_;
+  TestRuntime runtime_;
   testing::RecordsTempDir dir_;
 };
 

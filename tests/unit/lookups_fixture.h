@@ -17,13 +17,15 @@
 #include "common/records/customer_files.h"
 #include "common/records/file_handles.h"
 #include "common/records/record_file.h"
+#include "common/runtime/test_runtime.h"
 #include "common/window_kit/window_kit.h"
 #include "tests/support/scoped_env.h"
 #include "tests/unit/records_temp_dir.h"
 
 namespace shop::testing {
 
-struct KeysRanOut {};
+// The key script ran out: the test runtime ends the program there.
+using KeysRanOut = ProgramEnded;
 
 // The 25 rows of the screen as code-page-437 bytes, 80 a row.
 struct ScreenPicture {
@@ -88,11 +90,10 @@ class RecordingBackend : public ConsoleBackend {
 
 class LookupsTest : public ::testing::Test {
  protected:
+  // Under the test runtime's key script pauses take no time.
+  TestRuntime runtime_;
+
   void SetUp() override {
-    set_keys_exhausted_action([] { throw KeysRanOut{}; });
-    // Under a key script pauses take no time.
-    keys_env_.emplace("SHOP_KEYS", "/dev/null");
-    reset_clock();
     wk_initialise(4);
     wk_reset_windows();
     console().screen().set_colors(7, 0);
@@ -102,12 +103,7 @@ class LookupsTest : public ::testing::Test {
     common_block().set_text(slot::kFirmHeading, "HILLTOP PRINTING COMPANY");
     use_keys("");
   }
-  void TearDown() override {
-    close_all_files();
-    set_keys_exhausted_action(nullptr);
-    keys_env_.reset();
-    reset_clock();
-  }
+  void TearDown() override { close_all_files(); }
 
   // Keys for what follows; the back end keeps the pictures of the screen.
   RecordingBackend& use_keys(const std::string& keys) {
@@ -191,7 +187,6 @@ class LookupsTest : public ::testing::Test {
 
  private:
   RecordsTempDir dir_;
-  std::optional<ScopedEnv> keys_env_;
   RecordingBackend* backend_ = nullptr;
 };
 

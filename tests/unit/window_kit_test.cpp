@@ -1,3 +1,4 @@
+#include "common/runtime/test_runtime.h"
 #include "common/window_kit/window_kit.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,8 @@
 namespace shop {
 namespace {
 
-struct KeysRanOut {};
+// The key script ran out: the test runtime ends the program there.
+using KeysRanOut = ProgramEnded;
 
 // Every cell and the cursor, to show that a pop-up put the screen back.
 struct ScreenPicture {
@@ -29,14 +31,14 @@ struct ScreenPicture {
 
 class WindowKitTest : public ::testing::Test {
  protected:
+  TestRuntime runtime_;
+
   void SetUp() override {
-    set_keys_exhausted_action([] { throw KeysRanOut{}; });
     use_keys("");
     wk_initialise(4);
     screen().set_colors(7, 0);
     screen().clear();
   }
-  void TearDown() override { set_keys_exhausted_action(nullptr); }
 
   static Screen& screen() { return console().screen(); }
 
@@ -203,11 +205,10 @@ TEST_F(WindowKitTest, WithOption2AFailingCallShowsItsCodeAndWaitsForAKey) {
 }
 
 TEST_F(WindowKitTest, MonoMappingAndVideoMode) {
-  ::unsetenv("SHOP_MONO");
   EXPECT_EQ(wk_get_video_info().video_mode, 3);
-  ::setenv("SHOP_MONO", "1", 1);
+  runtime_.env().set_variable("SHOP_MONO", "1");
   EXPECT_EQ(wk_get_video_info().video_mode, 7);
-  ::unsetenv("SHOP_MONO");
+  runtime_.env().unset_variable("SHOP_MONO");
 
   ASSERT_EQ(wk_set_mono_mapping(1), 0);
   ASSERT_EQ(wk_open_window(1, 2, 79, 25, 1, 23, "", 0, 1), 0);
