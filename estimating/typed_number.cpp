@@ -1,52 +1,14 @@
 #include "estimating/typed_number.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
+#include "common/forms/typed_number.h"
 #include "common/records/encoding.h"
 
 namespace shop::estimating {
 
-namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// The longest prefix of s that reads as a number, in the form strtod takes.
-std::string number_prefix(const std::string& s) {
-  std::size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  std::string out;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
-  bool digits = false;
-  while (i < s.size() && is_digit(s[i])) { out += s[i++]; digits = true; }
-  if (i < s.size() && s[i] == '.') {
-    out += s[i++];
-    while (i < s.size() && is_digit(s[i])) { out += s[i++]; digits = true; }
-  }
-  if (!digits) return "";
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-    std::size_t j = i + 1;
-    std::string exponent = "E";
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
-    bool exponent_digits = false;
-    while (j < s.size() && is_digit(s[j])) { exponent += s[j++]; exponent_digits = true; }
-    if (exponent_digits) out += exponent;
-  }
-  return out;
-}
-
-}  // namespace
-
 double typed_value(std::string_view text) {
-  std::string without_commas;
-  for (char c : text) {
-    if (c != ',') without_commas += c;
-  }
-  const std::string prefix = number_prefix(without_commas);
-  if (prefix.empty()) return 0.0;
-  return std::strtod(prefix.c_str(), nullptr);
+  return forms::typed_number(text, forms::kEstimateEntry);
 }
 
 std::optional<long> thousandths_from_inches(double inches) {

@@ -7,10 +7,10 @@
 
 namespace shop::estimating {
 
-// The number an entry begins with, as the shop's programs have always read a typed value:
-// leading blanks skipped, an optional sign, digits with one decimal point, an optional exponent
-// ("E" or "D"); reading stops at the first character that does not belong. Commas are dropped
-// first, so "1,000" is 1000. 0 when the entry begins with no number.
+// The number an entry begins with, as the estimate programs read a typed value (the kit's
+// reader, forms::kEstimateEntry): leading blanks skipped, an optional sign, digits with one
+// decimal point, an optional exponent ("E" or "D"); commas dropped first, so "1,000" is 1000.
+// 0 when the entry begins with no number; a number too large for a double is infinite.
 double typed_value(std::string_view text);
 
 // A length in inches as whole thousandths (rounded half to even), when it fits a biased size:

@@ -4,7 +4,7 @@
 
 #include "common/block/common_block.h"
 #include "common/console/console.h"
-#include "sorting/pause.h"
+#include "common/forms/colours.h"
 
 namespace shop::sorting {
 
@@ -22,13 +22,7 @@ void show_empty_file(std::string_view message) {
   pause_minutes(0.2);
 }
 
-void status_line() {
-  const CommonBlock& block = common_block();
-  Screen& screen = console().screen();
-  screen.set_colors(static_cast<int>(block.screen_foreground()),
-                    static_cast<int>(block.screen_background()));
-  screen.print_at(25, 1, std::string(70, ' '));
-}
+void status_line() { forms::print_normal_at(25, 1, std::string(70, ' ')); }
 
 void prompt_customer_disk() {
   Screen& screen = console().screen();

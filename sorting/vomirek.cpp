@@ -2,4 +2,4 @@
 // file, as sort_selector in the shared block asks, and hands back.
 #include "sorting/sorter_frame.h"
 
-int main() { shop::sorting::run_vomirek(); }
+int main() { shop::run_program(shop::vomirek::kProgram); }

@@ -1,5 +1,7 @@
 #include "common/console/console.h"
 
+#include <cmath>
+
 #include "common/clock/clock.h"
 #include "common/frame/program_end.h"
 #include "common/runtime/runtime.h"
@@ -60,6 +62,21 @@ void Console::set_backend(std::unique_ptr<ConsoleBackend> backend) { backend_ = 
 ConsoleBackend* Console::backend() {
   ensure_backend();
   return backend_.get();
+}
+
+void pause_minutes(double minutes) {
+  constexpr int kSecondsPerDay = 24 * 60 * 60;
+  console().pause(0);
+  const double limit = minutes * 60;
+  int last = seconds_since_midnight();
+  long elapsed = 0;
+  while (!(static_cast<double>(elapsed) > limit)) {
+    // The first whole second past the limit.
+    pause_seconds(std::floor(limit) + 1 - static_cast<double>(elapsed));
+    const int now = seconds_since_midnight();
+    elapsed += (now - last + kSecondsPerDay) % kSecondsPerDay;
+    last = now;
+  }
 }
 
 void keys_exhausted() {

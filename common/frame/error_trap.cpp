@@ -6,6 +6,7 @@
 #include "common/block/common_block.h"
 #include "common/console/console.h"
 #include "common/format/free_format.h"
+#include "common/forms/colours.h"
 #include "common/frame/current_program.h"
 #include "common/frame/hand_over.h"
 #include "common/frame/program_end.h"
@@ -21,12 +22,6 @@ namespace {
 TrapState& trap() { return runtime().trap; }
 
 const ProgramVariant& variant() { return program_variant(current_program()); }
-
-void set_shared_colours() {
-  const CommonBlock& block = common_block();
-  console().screen().set_colors(static_cast<int>(block.screen_foreground()),
-                                static_cast<int>(block.screen_background()));
-}
 
 std::string error_line(const ShopError& error) {
   return "ERROR" + free_format(error.number()) + " IN LINE" + free_format(error.step()) + " OF " +
@@ -122,23 +117,35 @@ Continuation error_trap(const ShopError& error) {
   }
 }
 
+// The key sorter's course: the error on a cleared screen for a moment, then the end.
+[[noreturn]] void pause_then_end(const ShopError& error) {
+  Screen& screen = console().screen();
+  screen.clear();
+  screen.print_at(13, 10, " ERROR " + free_format(error.number()) + " IN LINE " +
+                              free_format(error.step()) + " OF " +
+                              std::string(program_name_of(current_program())));
+  pause_minutes(0.2);
+  end_program(1);
+}
+
 void error_trap_common_course(const ShopError& error) {
   trap().in_trap = true;
   const ProgramVariant& v = variant();
   Screen& screen = console().screen();
   try {
+    if (v.trap_course == TrapCourse::kPauseThenEnd) pause_then_end(error);
     if (v.file_not_found_line && error.number() == err::kFileNotFound) {
       screen.clear();
       screen.print_at(1, 1, "FILE NOT FOUND");
     } else {
       if (v.trap_clears_screen) {
-        if (v.trap_sets_colours_before_clearing) set_shared_colours();
+        if (v.trap_sets_colours_before_clearing) forms::use_normal_colours();
         screen.clear();
       }
       screen.print_at(12, 2, error_line(error));
       if (v.clears_schedule_stamp && trap().schedule_stamp_clearer) trap().schedule_stamp_clearer();
       if (error.number() == err::kPermissionDenied && v.trap_locked_file_line) {
-        set_shared_colours();
+        forms::use_normal_colours();
         screen.print_at(13, 5, "Error attempting to open a LOCKED file");
       }
     }
@@ -174,7 +181,7 @@ bool printer_prompt_retries(const ShopError&) {
       break;
     }
     case PrinterPrompt::kCheckPrinterOut:
-      set_shared_colours();
+      forms::use_normal_colours();
       screen.clear();
       screen.print_at(10, 10, "PRINTER ERROR - CHECK PRINTER OUT");
       screen.new_line();

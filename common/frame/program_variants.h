@@ -7,7 +7,15 @@
 
 namespace shop {
 
+// The start-up access test: the suite's access value (access_check), none, or the key sorter's
+// own test, which refuses only a zero value ("PROGRAM ACCESS DENIED -- NO AUTHORIZATION" at
+// row 13, column 20, a pause of 0.1 minutes, the end without a hand-over).
 enum class AccessTest { kSuiteValue, kNone, kSorter };
+
+// How the error trap's common course ends: "Press Any Key to Continue", a key and the hand-over
+// to the menu program; or the key sorter's: " ERROR n IN LINE s OF VOMIREK" at row 13, column 10
+// on a cleared screen, a pause of 0.2 minutes and the end of the program (status 1).
+enum class TrapCourse { kKeyThenMenu, kPauseThenEnd };
 
 // What a printer fault offers before the common course of the error trap.
 enum class PrinterPrompt {
@@ -38,6 +46,7 @@ struct ProgramVariant {
   bool names_itself_at_start;      // program_name set at start (job costing: at its first open)
   bool sets_work_file_name;        // work_file_name := "PASSB.EST"
   bool arms_error_trap_at_start;   // the estimate menu arms it after its first table is read
+  bool fills_empty_data_path;      // data_path := table_path when empty, before the access test
   int declared_slots;              // common-block slots the program declares
   // Screen title.
   bool title_sets_colours;
@@ -52,6 +61,7 @@ struct ProgramVariant {
   bool disk_prompt;                   // errors 71 and 68 in a message box, back to the main menu
   bool file_not_found_line;           // error 53 as "FILE NOT FOUND"
   bool clears_schedule_stamp;         // writes the empty schedule stamp before the key prompt
+  TrapCourse trap_course;
   std::string_view menu_program;      // where the error trap hands over to
 };
 

@@ -6,6 +6,7 @@
 
 #include "common/block/common_block.h"
 #include "common/console/console.h"
+#include "common/forms/colours.h"
 #include "common/frame/current_program.h"
 #include "common/frame/program_variants.h"
 #include "common/frame/startup.h"
@@ -21,10 +22,7 @@ void show_screen_title() {
   const ProgramVariant& variant = program_variant(current_program());
   const CommonBlock& block = common_block();
   Screen& screen = console().screen();
-  if (variant.title_sets_colours) {
-    screen.set_colors(static_cast<int>(block.screen_foreground()),
-                      static_cast<int>(block.screen_background()));
-  }
+  if (variant.title_sets_colours) forms::use_normal_colours();
   screen.clear();
   int row = 1;
   if (variant.title_has_maintenance_line) {

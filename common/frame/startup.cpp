@@ -6,6 +6,7 @@
 #include "common/block/common_block.h"
 #include "common/console/console.h"
 #include "common/error/shop_error.h"
+#include "common/forms/colours.h"
 #include "common/frame/current_program.h"
 #include "common/frame/error_trap.h"
 #include "common/frame/hand_over.h"
@@ -76,6 +77,22 @@ void access_check() {
   end_program(1);
 }
 
+void settle_block_colours() {
+  CommonBlock& block = common_block();
+  if (block.screen_foreground() == 0 && block.screen_background() == 0) {
+    block.set_number(slot::kScreenForeground, 7);
+  }
+}
+
+void sorter_access_check() {
+  if (common_block().access_value() != 0) return;
+  Screen& screen = console().screen();
+  screen.clear();
+  screen.print_at(13, 20, "PROGRAM ACCESS DENIED -- NO AUTHORIZATION");
+  pause_minutes(0.1);
+  end_program(1);
+}
+
 void program_startup(ProgramId id) {
   const ProgramVariant& variant = program_variant(id);
   set_current_program(id);
@@ -86,11 +103,8 @@ void program_startup(ProgramId id) {
   // 1. The keyboard flags: Caps Lock (and Num Lock) on, everything else off.
   console().set_caps_lock(true);
   // 2. Colours.
-  if (block.screen_foreground() == 0 && block.screen_background() == 0) {
-    block.set_number(slot::kScreenForeground, 7);
-  }
-  screen.set_colors(static_cast<int>(block.screen_foreground()),
-                    static_cast<int>(block.screen_background()));
+  settle_block_colours();
+  forms::use_normal_colours();
   // 3. The window kit.
   if (variant.sets_up_window_kit) {
     wk_initialise(4);
@@ -102,8 +116,17 @@ void program_startup(ProgramId id) {
   }
   // 4. Clear the screen.
   if (variant.clears_screen_at_start) screen.clear();
-  // 5. The access test (the key sorter runs its own, after its own start).
-  if (variant.access_test == AccessTest::kSuiteValue) access_check();
+  // The key sorter works in table_path when no data path came in the block, and hands the
+  // block on so.
+  if (variant.fills_empty_data_path && block.data_path().empty()) {
+    block.set_text(slot::kDataPath, block.table_path());
+  }
+  // 5. The access test.
+  switch (variant.access_test) {
+    case AccessTest::kSuiteValue: access_check(); break;
+    case AccessTest::kSorter: sorter_access_check(); break;
+    case AccessTest::kNone: break;
+  }
   // 7. The error trap; close any open files.
   if (variant.arms_error_trap_at_start) arm_error_trap();
   close_all_files();

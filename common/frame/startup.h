@@ -15,15 +15,23 @@ namespace shop {
 // with status 2 before it has touched any file.
 void load_block_at_start();
 
+// A block whose screen colours are both 0 gets foreground 7 (light grey on black).
+void settle_block_colours();
+
 // The opening: keyboard flags (Caps Lock on), colours (7 on 0 when both are 0), window kit,
-// clearing the screen, the access test, the program's name and the error trap, each as the
-// program's row of the variant table says.
+// clearing the screen, the key sorter's data path, the access test, the program's name and the
+// error trap, each as the program's row of the variant table says.
 void program_startup(ProgramId id);
 
 // Returns when access_value holds the suite's access value; otherwise clears the screen, prints
 // "PROGRAM ACCESS DENIED --- NO AUTHORIZATION" at row 13, column 15 and ends the program
 // without handing over (status 1).
 void access_check();
+
+// The key sorter's test: returns when access_value is not 0; otherwise clears the screen,
+// prints "PROGRAM ACCESS DENIED -- NO AUTHORIZATION" at row 13, column 20, pauses 0.1 minutes
+// and ends the program (status 1) without handing over.
+void sorter_access_check();
 
 // Half the length of firm_heading, with its fraction (21 characters give 10.5).
 double heading_half_length();

@@ -3,17 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "common/forms/typed_number.h"
 #include "common/records/encoding.h"
-#include "estimating/typed_number.h"
 
 namespace shop::bindery {
 
-double entry_number(std::string_view text) {
-  // The estimate programs read a typed value one way; an entry too large for any field counts
-  // as no number here.
-  const double value = estimating::typed_value(text);
-  return std::isfinite(value) ? value : 0;
-}
+double entry_number(std::string_view text) { return forms::typed_number(text, forms::kBinderyEntry); }
 
 bool fits_int16(double value) {
   if (!std::isfinite(value)) return false;

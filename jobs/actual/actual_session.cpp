@@ -9,7 +9,7 @@
 #include "jobs/actual/actual_steps.h"
 #include "jobs/cost_centers/finishing_order.h"
 
-namespace shop {
+namespace shop::actual {
 
 namespace {
 constexpr int kJobFileHandle = 1;
@@ -18,17 +18,16 @@ constexpr int kReportPrinterWidth = 132;
 
 std::string job_file_name() { return join_path(common_block().data_path(), kJobFileName); }
 
-ActualSession start_actual() {
-  ActualSession session;
+void start_actual(Session& session) {
   RecordFile& job_file = file_handle(kJobFileHandle);
 
-  set_step(actual_step::kJobIndex);
+  set_step(step::kJobIndex);
   job_file.open(job_file_name(), kJobFileRecordLength, OpenKind::Update);
   session.job_index = build_job_index(job_file);
   shell_sort_keys(session.job_index);
   job_file.close();
 
-  set_step(actual_step::kShopTables);
+  set_step(step::kShopTables);
   const std::string& tables = common_block().table_path();
   // The actual-hours program reads the finishing order and makes no further use of it.
   (void)read_finishing_order_for_update(tables);
@@ -38,7 +37,6 @@ ActualSession start_actual() {
 
   job_file.open(job_file_name(), kJobFileRecordLength, OpenKind::Update);
   session.job_file = &job_file;
-  return session;
 }
 
-}  // namespace shop
+}  // namespace shop::actual

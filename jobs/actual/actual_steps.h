@@ -1,6 +1,6 @@
 #pragma once
 // The steps of the actual-hours program, shown as the "IN LINE" number when an error stops it.
-namespace shop::actual_step {
+namespace shop::actual::step {
 
 constexpr int kStart = 100;
 constexpr int kJobIndex = 200;
@@ -17,4 +17,4 @@ constexpr int kCompleteAsEstimated = 1200;
 constexpr int kCompleteAsEntered = 1300;
 constexpr int kLeave = 1400;
 
-}  // namespace shop::actual_step
+}  // namespace shop::actual::step

@@ -2,7 +2,7 @@
 // completion_choice_menu: what to do with the chosen job part.
 #include "jobs/actual/hours_job.h"
 
-namespace shop {
+namespace shop::actual {
 
 enum class CompletionChoice {
   kBack,              // ESC: back to the job prompt, nothing written
@@ -15,4 +15,4 @@ enum class CompletionChoice {
 // other than ESC, "1", "2" or "3" shows the menu again.
 CompletionChoice completion_choice_menu(const HoursJob& job);
 
-}  // namespace shop
+}  // namespace shop::actual

@@ -3,7 +3,7 @@
 #include "common/records/job_header_record.h"
 #include "common/records/record_table_io.h"
 
-namespace shop {
+namespace shop::actual {
 
 HoursSlots stored_hours(const HoursTable& table) {
   HoursSlots slots{};
@@ -37,4 +37,4 @@ HoursJob load_job_for_hours(RecordFile& job_file, std::int64_t header_record) {
   return job;
 }
 
-}  // namespace shop
+}  // namespace shop::actual

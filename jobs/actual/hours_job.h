@@ -10,7 +10,7 @@
 #include "common/records/hours_record.h"
 #include "jobs/hours/part_cost_centers.h"
 
-namespace shop {
+namespace shop::actual {
 
 // One slot of hours_table: the four stored values and the hours added since the part was
 // selected. The added hours are never stored; they feed the screens and the report.
@@ -47,4 +47,4 @@ const std::string& slot_name(int slot, const HoursJob& job, const CostCenterName
 // numbers) and record +10 into hours_table, the added hours 0.
 HoursJob load_job_for_hours(RecordFile& job_file, std::int64_t header_record);
 
-}  // namespace shop
+}  // namespace shop::actual

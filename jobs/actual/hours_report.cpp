@@ -8,38 +8,32 @@
 #include "common/format/free_format.h"
 #include "common/format/number_pattern.h"
 #include "common/frame/screen_title.h"
+#include "common/reports/paged_report.h"
 #include "jobs/actual/actual_steps.h"
 #include "jobs/actual/job_completion.h"
 
-namespace shop {
+namespace shop::actual {
 
 namespace {
 
 constexpr std::string_view kHoursPattern = "###.##";
-constexpr int kLinesOfPageHeader = 7;
-constexpr float kLastLineOfPage = 50;
 
 std::string hours_text(float hours) { return format_using(kHoursPattern, hours); }
 
-float work_counter() { return common_block().work_counter(); }
-void set_work_counter(float value) { common_block().set_number(slot::kWorkCounter, value); }
-void count_line() { set_work_counter(work_counter() + 1); }
-
-void print_page_header(Printer& out) {
-  const CommonBlock& block = common_block();
-  const std::string& heading = block.firm_heading();
+void print_page_header(PagedReport& out) {
+  const std::string& heading = common_block().firm_heading();
   const std::string double_rule(79, '=');
   out.tab(30);
   out.print("HOURS ENTRY REPORT");
-  out.new_line();
+  out.end_line();
   out.tab(heading_column(heading.size() / 2.0));
   out.print(heading);
-  out.new_line();
+  out.end_line();
   out.tab(30);
   out.print("RUN DATE: " + today_mm_dd_yyyy());
-  out.new_line();
+  out.end_line();
   out.print(double_rule);
-  out.new_line();
+  out.end_line();
   out.tab(27);
   out.print("HRS.ENTERED");
   out.tab(45);
@@ -48,23 +42,23 @@ void print_page_header(Printer& out) {
   out.print("TO-DATE");
   out.tab(74);
   out.print("FINAL");
-  out.new_line();
+  out.end_line();
   for (int column : {27, 45, 61}) {
     out.tab(column);
     out.print("S.T.   O.T.");
   }
-  out.new_line();
+  out.end_line();
   out.print(double_rule);
-  out.new_line();
+  out.end_line();
 }
 
-void print_job_line(Printer& out, const HoursJob& job) {
+void print_job_line(PagedReport& out, const HoursJob& job) {
   out.print(free_format(job.job_number) + "  -  " + job.description + "  -  " + job.customer_name +
             " - " + job.customer_code);
-  out.new_line();
+  out.end_line();
 }
 
-void print_slot_line(Printer& out, const HoursTableSlot& slot, const std::string& name) {
+void print_slot_line(PagedReport& out, const HoursTableSlot& slot, const std::string& name) {
   const SlotHours& hours = slot.stored;
   out.print(name);
   out.tab(25);
@@ -77,10 +71,15 @@ void print_slot_line(Printer& out, const HoursTableSlot& slot, const std::string
     out.tab(74);
     out.print("FINAL");
   }
-  out.new_line();
+  out.end_line(1);
 }
 
 }  // namespace
+
+PageLayout hours_report_layout() {
+  return {kLastLineOfPage, LineCount::kWorkCounter, kLinesOfPageHeader, print_page_header,
+          PageEnd::kFormFeedAndLineEnd};
+}
 
 void print_hours_report(HoursJob& job, const CostCenterNames& names, RecordFile& job_file,
                         Printer& printer) {
@@ -88,30 +87,21 @@ void print_hours_report(HoursJob& job, const CostCenterNames& names, RecordFile&
   // once, and the hours entered must not go with it.
   save_job_hours(job_file, job);
 
-  set_step(actual_step::kHoursReport);
-  const CommonBlock& block = common_block();
-  if (work_counter() == 0 || work_counter() > kLastLineOfPage) {
-    if (work_counter() > kLastLineOfPage) {
-      printer.send_control(block.printer_form_feed());
-      printer.new_line();
-    }
-    print_page_header(printer);
-    set_work_counter(kLinesOfPageHeader);
-  }
-  print_job_line(printer, job);
+  set_step(step::kHoursReport);
+  PagedReport report(printer, hours_report_layout());
+  report.start_page_if_due();
+  print_job_line(report, job);
   for (int s = 1; s <= hours_record::kHighestSlot; ++s) {
     HoursTableSlot& slot = job.hours[s];
     if (slot.added_straight + slot.added_overtime != 0) {
-      print_slot_line(printer, slot, slot_name(s, job, names));
-      count_line();
+      print_slot_line(report, slot, slot_name(s, job, names));
     }
     slot.added_straight = 0;
     slot.added_overtime = 0;
   }
-  count_line();
-  printer.print(std::string(79, '-'));
-  printer.new_line();
-  count_line();
+  report.count(1);
+  report.print(std::string(79, '-'));
+  report.end_line(1);
 }
 
-}  // namespace shop
+}  // namespace shop::actual

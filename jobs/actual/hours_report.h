@@ -6,15 +6,22 @@
 
 #include "common/printer/printer.h"
 #include "common/records/record_file.h"
+#include "common/reports/paged_report.h"
 #include "jobs/actual/hours_job.h"
 #include "jobs/cost_centers/cost_center_names.h"
 
-namespace shop {
+namespace shop::actual {
+
+// The report's pages: 50 lines counted in work_counter, 7 after the page header, and
+// printer_form_feed with a line end between pages.
+constexpr int kLastLineOfPage = 50;
+constexpr int kLinesOfPageHeader = 7;
+PageLayout hours_report_layout();
 
 // print_hours_report: first saves the part's hours record (save_job_hours), so that a printout
 // abandoned at the printer prompt keeps the hours; then prints on `printer`:
 //   - when work_counter is 0 or above 50, a page header (after printer_form_feed and a line
-//     end when it is above 50), and work_counter := 7;
+//     end when it is above 50, which ends the page before), and work_counter := 7;
 //   - the job line;
 //   - a line for every slot whose added S.T. plus added O.T. is not 0 (work_counter + 1 each);
 //   - a closing line of 79 "-" (work_counter + 2 for it).
@@ -23,4 +30,4 @@ namespace shop {
 void print_hours_report(HoursJob& job, const CostCenterNames& names, RecordFile& job_file,
                         Printer& printer);
 
-}  // namespace shop
+}  // namespace shop::actual

@@ -8,13 +8,15 @@
 #include "common/console/keys.h"
 #include "common/error/shop_error.h"
 #include "common/format/number_pattern.h"
+#include "common/forms/change_menu.h"
+#include "common/forms/colours.h"
 #include "common/frame/field_editor.h"
 #include "jobs/actual/actual_steps.h"
 #include "jobs/actual/job_heading.h"
 #include "jobs/entry/leading_number.h"
 #include "common/records/hours_record.h"
 
-namespace shop {
+namespace shop::actual {
 
 namespace {
 
@@ -35,20 +37,14 @@ int row_of(int line) { return 5 + line; }
 std::string hours_text(float hours) { return format_using("###.##", hours); }
 
 void draw_column_heads() {
-  const CommonBlock& block = common_block();
-  const int fg = static_cast<int>(block.screen_foreground());
-  const int bg = static_cast<int>(block.screen_background());
-  Screen& screen = console().screen();
-  screen.set_colors(bg, fg);
-  screen.print_at(4, 1, " COST CENTER ");
-  screen.print_at(4, 20, "  ESTIMATED  ");
-  screen.print_at(4, 34, "   TODATE    ");
-  screen.print_at(4, 48, " ADD'L.HRS WORKED ");
-  screen.print_at(4, 69, " <F>INAL ");
-  screen.print_at(5, 20, " S.T. / O.T. ");
-  screen.print_at(5, 34, " S.T. / O.T. ");
-  screen.print_at(5, 48, "   S.T. / O.T.    ");
-  screen.set_colors(fg, bg);
+  forms::print_reversed_at(4, 1, " COST CENTER ");
+  forms::print_reversed_at(4, 20, "  ESTIMATED  ");
+  forms::print_reversed_at(4, 34, "   TODATE    ");
+  forms::print_reversed_at(4, 48, " ADD'L.HRS WORKED ");
+  forms::print_reversed_at(4, 69, " <F>INAL ");
+  forms::print_reversed_at(5, 20, " S.T. / O.T. ");
+  forms::print_reversed_at(5, 34, " S.T. / O.T. ");
+  forms::print_reversed_at(5, 48, "   S.T. / O.T.    ");
 }
 
 std::string line_name(HoursScreen screen, int line, const HoursJob& job, const CostCenterNames& names) {
@@ -92,25 +88,20 @@ void show_final_mark(int row, const SlotHours& hours) {
   console().screen().print_at(row, kFinalColumn, hours.is_final() ? "F" : " ");
 }
 
-// The line prompt: the line chosen, 0 for an empty entry, -1 for ESC; an entry that names no
-// line that may be chosen is taken again.
-int choose_line(HoursScreen which, const HoursJob& job) {
-  Screen& screen = console().screen();
-  const int width = which == HoursScreen::kPresses ? 1 : 2;
-  for (;;) {
-    screen.print_at(kPromptRow, 2, " NUMBER = CHANGE, <ENTER>=NEXT, <ESC>=EXIT------>");
-    const FieldEntry entry = edit_field(width);
-    if (entry.key == keys::kEsc) return -1;
-    if (entry.text.empty()) {
-      if (which == HoursScreen::kBindery) continue;
-      return 0;
-    }
-    const float value = leading_number(entry.text);
-    const int line = static_cast<int>(value);
-    if (static_cast<float>(line) != value || line < 1 || line > hours_screen_lines(which)) continue;
+// The line prompt: a line's number edits the line (an empty line cannot be chosen), ENTER goes
+// on, ESC leaves the screens.
+forms::MenuAnswer line_menu(HoursScreen which, HoursJob& job) {
+  const forms::ChangeMenu menu{{" NUMBER = CHANGE, <ENTER>=NEXT, <ESC>=EXIT------>", kPromptRow, 2},
+                               {false, false},
+                               which == HoursScreen::kPresses ? 1 : 2,
+                               forms::kJobEntry,
+                               std::nullopt};
+  std::vector<forms::ChangeItem> lines;
+  for (int line = 1; line <= hours_screen_lines(which); ++line) {
     if (hours_line_is_empty(which, line, job)) continue;
-    return line;
+    lines.push_back({line, [which, line, &job] { edit_hours_line(which, line, job); }});
   }
+  return forms::run_change_menu(menu, lines);
 }
 
 }  // namespace
@@ -174,15 +165,15 @@ void edit_hours_line(HoursScreen screen, int line, HoursJob& job) {
 
 void enter_actual_hours(HoursJob& job, const CostCenterNames& names) {
   for (HoursScreen screen : {HoursScreen::kPreparation, HoursScreen::kPresses, HoursScreen::kBindery}) {
-    set_step(actual_step::kHoursScreens + static_cast<int>(screen));
+    set_step(step::kHoursScreens + static_cast<int>(screen));
     draw_hours_screen(screen, job, names);
     for (;;) {
-      const int line = choose_line(screen, job);
-      if (line < 0) return;
-      if (line == 0) break;
-      edit_hours_line(screen, line, job);
+      const forms::MenuAnswer answer = line_menu(screen, job);
+      if (answer == forms::MenuAnswer::kExit) return;
+      // The bindery screen is the last: ENTER there takes a line number again.
+      if (screen != HoursScreen::kBindery) break;
     }
   }
 }
 
-}  // namespace shop
+}  // namespace shop::actual

@@ -4,7 +4,7 @@
 #include "jobs/actual/hours_job.h"
 #include "jobs/cost_centers/cost_center_names.h"
 
-namespace shop {
+namespace shop::actual {
 
 enum class HoursScreen { kPreparation = 1, kPresses = 2, kBindery = 3 };
 
@@ -37,4 +37,4 @@ void edit_hours_line(HoursScreen screen, int line, HoursJob& job);
 // report and saves).
 void enter_actual_hours(HoursJob& job, const CostCenterNames& names);
 
-}  // namespace shop
+}  // namespace shop::actual

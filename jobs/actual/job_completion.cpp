@@ -8,7 +8,7 @@
 #include "common/records/record_table_io.h"
 #include "jobs/actual/actual_steps.h"
 
-namespace shop {
+namespace shop::actual {
 
 namespace {
 
@@ -32,13 +32,13 @@ char completed_status(char status) {
 }
 
 void save_job_hours(RecordFile& job_file, const HoursJob& job) {
-  set_step(actual_step::kSaveHours);
+  set_step(step::kSaveHours);
   save_record(job_file, hours_record_number(job.header_record), kHoursSlotsTable,
               stored_hours(job.hours));
 }
 
 void complete_job_as_estimated(RecordFile& job_file, HoursJob& job) {
-  set_step(actual_step::kCompleteAsEstimated);
+  set_step(step::kCompleteAsEstimated);
   HoursSlots slots;
   load_record(job_file, hours_record_number(job.header_record), kHoursSlotsTable, slots);
   set_stored_hours(job.hours, slots);
@@ -59,7 +59,7 @@ void complete_job_as_estimated(RecordFile& job_file, HoursJob& job) {
 }
 
 void complete_job_as_entered(RecordFile& job_file, std::int64_t header_record) {
-  set_step(actual_step::kCompleteAsEntered);
+  set_step(step::kCompleteAsEntered);
   const std::int64_t record = hours_record_number(header_record);
   job_file.read(record);
   for (int s : hours_record::kStoredSlots) {
@@ -71,4 +71,4 @@ void complete_job_as_entered(RecordFile& job_file, std::int64_t header_record) {
   write_completed_status(job_file, header_record);
 }
 
-}  // namespace shop
+}  // namespace shop::actual

@@ -6,7 +6,7 @@
 #include "common/records/record_file.h"
 #include "jobs/actual/hours_job.h"
 
-namespace shop {
+namespace shop::actual {
 
 // save_job_hours: stores the four values of slots 1-25 and 29 of hours_table into record +10
 // as read from the file (its bytes 200-211 kept) and writes it. A value that does not fit the
@@ -27,4 +27,4 @@ void complete_job_as_estimated(RecordFile& job_file, HoursJob& job);
 // header's status becomes "H" unless it is "S". No report.
 void complete_job_as_entered(RecordFile& job_file, std::int64_t header_record);
 
-}  // namespace shop
+}  // namespace shop::actual

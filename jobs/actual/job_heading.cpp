@@ -6,7 +6,7 @@
 #include "common/format/free_format.h"
 #include "jobs/screen/screen_tab.h"
 
-namespace shop {
+namespace shop::actual {
 
 void show_job_heading(const HoursJob& job) {
   Screen& screen = console().screen();
@@ -22,4 +22,4 @@ void show_job_heading(const HoursJob& job) {
   screen.print_at(3, 1, std::string(79, '-'));
 }
 
-}  // namespace shop
+}  // namespace shop::actual

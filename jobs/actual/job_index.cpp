@@ -7,7 +7,7 @@
 #include "common/records/job_file_record.h"
 #include "common/sort/shell_sort.h"
 
-namespace shop {
+namespace shop::actual {
 
 std::vector<JobIndexEntry> build_job_index(RecordFile& job_file) {
   std::vector<JobIndexEntry> index;
@@ -36,4 +36,4 @@ std::vector<std::int64_t> find_job_blocks(const std::vector<JobIndexEntry>& inde
   return found;
 }
 
-}  // namespace shop
+}  // namespace shop::actual

@@ -5,7 +5,7 @@
 
 #include "common/records/record_file.h"
 
-namespace shop {
+namespace shop::actual {
 
 struct JobIndexEntry {
   float job_number = 0;          // the whole-number part of the header's job number
@@ -29,4 +29,4 @@ void shell_sort_keys(std::vector<JobIndexEntry>& index);
 // index order.
 std::vector<std::int64_t> find_job_blocks(const std::vector<JobIndexEntry>& index, float job_number);
 
-}  // namespace shop
+}  // namespace shop::actual

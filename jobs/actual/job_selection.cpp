@@ -6,13 +6,16 @@
 #include "common/console/keys.h"
 #include "common/error/shop_error.h"
 #include "common/format/free_format.h"
+#include "common/forms/message.h"
+#include "common/forms/program_title.h"
+#include "common/forms/prompt_line.h"
 #include "common/frame/field_editor.h"
 #include "common/frame/screen_title.h"
 #include "common/records/job_file_record.h"
 #include "jobs/actual/actual_steps.h"
 #include "jobs/entry/leading_number.h"
 
-namespace shop {
+namespace shop::actual {
 
 namespace {
 
@@ -21,25 +24,14 @@ constexpr std::string_view kFinalHoursNote = " ** FINAL HOURS ENTERED **";
 // The original waited a count of empty steps; any short pause will do.
 constexpr double kNotFoundPauseSeconds = 1.0;
 
-void show_not_found() {
-  console().screen().print_at(20, 20, "JOB NOT FOUND");
-  console().show();
-  pause_seconds(kNotFoundPauseSeconds);
-}
 
 }  // namespace
 
 std::optional<float> job_number_prompt() {
-  set_step(actual_step::kJobPrompt);
-  Screen& screen = console().screen();
-  const std::string& heading = common_block().firm_heading();
-  screen.clear();
-  screen.print_at(1, 35, "ACTUAL HOURS");
-  screen.print_at(2, heading_column(heading.size() / 2.0), heading);
-  screen.print_at(3, 1, std::string(79, '='));
-  screen.print_at(8, 1, "ENTER JOB NUMBER, <ESC>=EXIT------->");
-  FieldEntry entry = edit_field(kJobNumberWidth);
-  if (entry.key == keys::kEsc) return std::nullopt;
+  set_step(step::kJobPrompt);
+  forms::show_program_title("ACTUAL HOURS", 35, '=');
+  const FieldEntry entry = forms::ask({"ENTER JOB NUMBER, <ESC>=EXIT------->", 8}, kJobNumberWidth);
+  if (forms::escaped(entry)) return std::nullopt;
   return leading_number(entry.text);
 }
 
@@ -51,13 +43,13 @@ std::string job_choice_text(const std::string& description, char status) {
 
 std::optional<std::int64_t> select_job_block(const std::vector<JobIndexEntry>& index,
                                              RecordFile& job_file, float job_number) {
-  set_step(actual_step::kSearch);
+  set_step(step::kSearch);
   Screen& screen = console().screen();
   screen.clear();
   screen.print_at(10, 10, "NOW SEARCHING RECORDS");
   const std::vector<std::int64_t> found = find_job_blocks(index, job_number);
   if (found.empty()) {
-    show_not_found();
+    forms::show_message_over(20, 20, "JOB NOT FOUND", kNotFoundPauseSeconds);
     return std::nullopt;
   }
   if (found.size() == 1) return found.front();
@@ -66,7 +58,7 @@ std::optional<std::int64_t> select_job_block(const std::vector<JobIndexEntry>& i
 
 std::optional<std::int64_t> choose_job_block(const std::vector<std::int64_t>& found,
                                              RecordFile& job_file, float job_number) {
-  set_step(actual_step::kChooseJobBlock);
+  set_step(step::kChooseJobBlock);
   std::vector<std::string> texts;
   for (std::int64_t header : found) {
     job_file.read(header);
@@ -92,4 +84,4 @@ std::optional<std::int64_t> choose_job_block(const std::vector<std::int64_t>& fo
   }
 }
 
-}  // namespace shop
+}  // namespace shop::actual

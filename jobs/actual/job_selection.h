@@ -8,7 +8,7 @@
 #include "common/records/record_file.h"
 #include "jobs/actual/job_index.h"
 
-namespace shop {
+namespace shop::actual {
 
 // job_number_prompt: the "ACTUAL HOURS" screen and its job-number field. The numeric value of
 // what was typed (0 for an empty or non-numeric entry), or nullopt for ESC.
@@ -30,4 +30,4 @@ std::optional<std::int64_t> select_job_block(const std::vector<JobIndexEntry>& i
 std::optional<std::int64_t> choose_job_block(const std::vector<std::int64_t>& found,
                                              RecordFile& job_file, float job_number);
 
-}  // namespace shop
+}  // namespace shop::actual

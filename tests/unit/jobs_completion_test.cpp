@@ -16,6 +16,8 @@
 namespace shop {
 namespace {
 
+using namespace shop::actual;
+
 using hours_record::Value;
 using Bytes = std::vector<std::uint8_t>;
 

@@ -22,6 +22,8 @@
 namespace shop {
 namespace {
 
+using namespace shop::actual;
+
 using testing::ScopedEnv;
 
 const std::string kDoubleRule(79, '=');

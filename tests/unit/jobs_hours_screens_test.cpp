@@ -18,6 +18,8 @@
 namespace shop {
 namespace {
 
+using namespace shop::actual;
+
 // The key script ran out: the test runtime ends the program there.
 using KeysRanOut = ProgramEnded;
 

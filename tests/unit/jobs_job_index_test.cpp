@@ -11,6 +11,8 @@
 namespace shop {
 namespace {
 
+using namespace shop::actual;
+
 using testing::RecordsTempDir;
 
 std::vector<JobIndexEntry> entries(const std::vector<std::pair<float, std::int64_t>>& pairs) {

@@ -21,8 +21,8 @@
 #include "common/records/customer_files.h"
 #include "common/records/encoding.h"
 #include "common/records/record_file.h"
+#include "common/runtime/test_runtime.h"
 #include "records_temp_dir.h"
-#include "tests/support/scoped_env.h"
 
 namespace shop::testing::sort_tests {
 
@@ -93,8 +93,9 @@ struct ArJob {
 
 class SortingTest : public ::testing::Test {
  protected:
+  SortingTest() { runtime_.env().set_variable("SHOP_NOW", "10:00:00"); }
+
   void SetUp() override {
-    reset_clock();
     auto backend = std::make_unique<KeyWaitRecorder>();
     console_ = backend.get();
     console().set_backend(std::move(backend));
@@ -103,12 +104,7 @@ class SortingTest : public ::testing::Test {
     common_block().set_text(slot::kDataPath, dir_.prefix());
     common_block().set_text(slot::kNoSwapFlag, "Y");
   }
-  void TearDown() override {
-    close_all_files();
-    console().set_backend(std::make_unique<KeyWaitRecorder>());
-    common_block() = CommonBlock();
-    reset_clock();
-  }
+  void TearDown() override { close_all_files(); }
 
   // Where the data files and key files are: data_path, the fixture's own directory unless a test
   // moves it.
@@ -154,10 +150,9 @@ class SortingTest : public ::testing::Test {
 
   KeyWaitRecorder& screen_log() { return *console_; }
 
+  TestRuntime runtime_;  // pauses take no time under its key script
   RecordsTempDir dir_;
   std::string data_dir_ = dir_.prefix();
-  ScopedEnv keys_{"SHOP_KEYS", "scripted"};  // pauses take no time
-  ScopedEnv now_{"SHOP_NOW", "10:00:00"};
   KeyWaitRecorder* console_ = nullptr;
 };
 

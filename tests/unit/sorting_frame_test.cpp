@@ -8,7 +8,6 @@
 #include "common/block/common_block.h"
 #include "common/clock/clock.h"
 #include "common/console/console.h"
-#include "sorting/pause.h"
 #include "sorting/sorter_frame.h"
 #include "sorting/sorter_screens.h"
 #include "sorting_fixtures.h"
@@ -36,11 +35,9 @@ class PauseMinutes : public SortingTest {
  protected:
   // Restarts the clock at the given time of day (pauses still take no real time).
   void start_at(const char* time) {
-    now_at_.reset();
-    now_at_.emplace("SHOP_NOW", time);
+    runtime_.env().set_variable("SHOP_NOW", time);
     reset_clock();
   }
-  std::optional<ScopedEnv> now_at_;
 };
 
 TEST_F(PauseMinutes, EndsOnceMoreThanTheMinutesHavePassed) {
@@ -55,7 +52,7 @@ TEST_F(PauseMinutes, EndsOnceMoreThanTheMinutesHavePassed) {
                         Case{"12:00:00", 0, {12, 0, 1}}, Case{"12:00:00", -1, {12, 0, 0}}}) {
     SCOPED_TRACE(std::string(c.start) + " + " + std::to_string(c.minutes));
     start_at(c.start);
-    sorting::pause_minutes(c.minutes);
+    pause_minutes(c.minutes);
     EXPECT_EQ(time_of_day(), c.end);
   }
 }

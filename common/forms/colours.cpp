@@ -1,0 +1,34 @@
+#include "common/forms/colours.h"
+
+#include "common/block/common_block.h"
+#include "common/console/console.h"
+
+namespace shop::forms {
+
+namespace {
+
+int foreground() { return static_cast<int>(common_block().screen_foreground()); }
+int background() { return static_cast<int>(common_block().screen_background()); }
+
+}  // namespace
+
+void use_normal_colours() { console().screen().set_colors(foreground(), background()); }
+
+void print_reversed(std::string_view text) {
+  Screen& screen = console().screen();
+  screen.set_colors(background(), foreground());
+  screen.print(text);
+  use_normal_colours();
+}
+
+void print_reversed_at(int row, int column, std::string_view text) {
+  console().screen().locate(row, column);
+  print_reversed(text);
+}
+
+void print_normal_at(int row, int column, std::string_view text) {
+  use_normal_colours();
+  console().screen().print_at(row, column, text);
+}
+
+}  // namespace shop::forms
