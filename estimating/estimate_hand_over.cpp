@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "common/clock/clock.h"
-#include "common/console/console.h"
+#include "common/forms/message.h"
 #include "common/frame/hand_over.h"
 #include "estimating/estimate_work_file.h"
 #include "estimating/selection_code.h"
@@ -26,12 +25,9 @@ void leave_estimate(std::string_view program) {
 }
 
 void shop_parameter_exit() {
-  Screen& screen = console().screen();
-  screen.clear();
-  screen.print_at(10, 10, "NOT ALL SHOP PARAMETERS CREATED, RETURNING TO MENU");
-  console().show();
   close_all_files();
-  pause_seconds(kShopParameterMessageSeconds);
+  forms::show_message(10, 10, "NOT ALL SHOP PARAMETERS CREATED, RETURNING TO MENU",
+                      kShopParameterMessageSeconds);
   hand_over(std::string(kKalumer));
 }
 

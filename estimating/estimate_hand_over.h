@@ -1,7 +1,8 @@
 #pragma once
-// The ways an estimate program leaves: handing a section to the program that owns it, sending
-// the estimate to the calculation program, going back to the estimating menu or to a fresh
-// start, and the exit taken when the shop's tables have not been made. None of them returns.
+// The ways an estimate program leaves, the same in both estimate programs: handing a section to
+// the program that owns it, sending the estimate to the calculation program, going back to the
+// estimating menu or to a fresh start, and the exit taken when the shop's tables have not been
+// made. None of them returns.
 #include <string_view>
 
 #include "common/records/record_file.h"
@@ -17,9 +18,9 @@ namespace shop::estimating {
 // Closes all files and hands over; nothing is written (ESC to KALUMER, F9 to NUVELTAS).
 [[noreturn]] void leave_estimate(std::string_view program);
 
-// "NOT ALL SHOP PARAMETERS CREATED, RETURNING TO MENU" on a cleared screen at row 10, column 10;
-// the message stays a few seconds so that it can be read; then all files are closed and the
-// estimate goes back to KALUMER.
+// All files closed, then "NOT ALL SHOP PARAMETERS CREATED, RETURNING TO MENU" on a cleared screen
+// at row 10, column 10, shown for a few seconds so that it can be read; then the estimate goes
+// back to KALUMER.
 [[noreturn]] void shop_parameter_exit();
 
 // How long the shop-parameter message stands before the hand-over.

@@ -1,82 +1,47 @@
 #include "estimating/estimate_screen.h"
 
-#include "common/block/common_block.h"
 #include "common/console/console.h"
 #include "common/format/free_format.h"
 #include "common/format/number_pattern.h"
+#include "common/forms/colours.h"
 
 namespace shop::estimating {
 
-namespace {
-
-constexpr int kPromptRow = 23;
-
-int foreground() { return static_cast<int>(common_block().screen_foreground()); }
-int background() { return static_cast<int>(common_block().screen_background()); }
-
-void blank_prompt_row() {
-  Screen& screen = console().screen();
-  screen.print_at(kPromptRow, 1, std::string(79, ' '));
-  screen.locate(kPromptRow, 1);
+PressStockHeading press_stock_heading(const EstimatePart& p, int part_number) {
+  return {part_number,
+          p.final_quantity,
+          p.final_size_first / 100.0,
+          p.final_size_second / 100.0,
+          p.stock_description,
+          p.stock.across / 1000.0,
+          p.stock.with / 1000.0,
+          p.job_description};
 }
 
-std::string hundredths_in_pattern(int hundredths) {
-  return format_using("##.##", hundredths / 100.0);
-}
-
-}  // namespace
-
-void print_reversed(std::string_view text) {
-  Screen& screen = console().screen();
-  screen.set_colors(background(), foreground());
-  screen.print(text);
-  screen.set_colors(foreground(), background());
-}
-
-void print_reversed_at(int row, int column, std::string_view text) {
-  console().screen().locate(row, column);
-  print_reversed(text);
-}
-
-void show_no_change_hint() {
-  // The whole row goes: a hint over the change prompt must not leave the prompt's start.
-  blank_prompt_row();
-  std::string hint = "<ENTER>=NO CHANGE";
-  hint.resize(79 - 32 + 1, ' ');
-  console().screen().print_at(kPromptRow, 32, hint);
-}
-
-void clear_prompt_line() { blank_prompt_row(); }
-
-void show_change_prompt() { show_prompt("  NUMBER = CHANGE, <ENTER>=NEXT, <F5>=PREVIOUS----->"); }
-
-void show_prompt(std::string_view prompt) {
-  blank_prompt_row();
-  console().screen().print(prompt);
-}
-
-void show_press_stock_header(const EstimatePart& part, int part_number) {
-  Screen& screen = console().screen();
-  print_reversed_at(3, 1, " PRESS STOCK #" + format_using("##", part_number) + " ");
-  screen.print_at(4, 1, "FINAL QUANTITY: " + format_using("#######", part.final_quantity));
-  screen.print_at(4, 40, "*");
-  screen.print_at(5, 1, "FINAL SIZE: " + hundredths_in_pattern(part.final_size_first) + " X " +
-                            hundredths_in_pattern(part.final_size_second));
-  screen.print_at(5, 40, "*");
-  screen.print_at(3, 40, "*");
-  print_reversed(" PAPER: " + part.stock_description + " ");
-  screen.print_at(3, 79, "*");
-  screen.print_at(4, 42, "STOCK SIZE: " + inches_in_pattern("##.###", part.stock.across) + " X " +
-                             inches_in_pattern("##.###", part.stock.with));
-  screen.print_at(4, 79, "*");
-  screen.print_at(5, 42, "JOB DESCRIPTION: " + part.job_description.substr(0, 15));
-  screen.print_at(5, 79, "*");
-  screen.print_at(6, 1, std::string(79, '-'));
+void show_press_stock_header(int top_row, const PressStockHeading& h) {
+  using forms::print_normal_at;
+  using forms::print_reversed_at;
+  const int row = top_row;
+  print_reversed_at(row, 1, " PRESS STOCK #" + format_using("##", h.part) + " ");
+  print_normal_at(row, 40, "*");
+  print_reversed_at(row, 41, " PAPER: " + h.paper_description + " ");
+  print_normal_at(row, 79, "*");
+  print_normal_at(row + 1, 1, "FINAL QUANTITY: " + format_using("#######", h.final_quantity));
+  print_normal_at(row + 1, 40, "*");
+  print_normal_at(row + 1, 42, "STOCK SIZE: " + format_using("##.###", h.stock_across) + " X " +
+                                   format_using("##.###", h.stock_with));
+  print_normal_at(row + 1, 79, "*");
+  print_normal_at(row + 2, 1, "FINAL SIZE: " + format_using("##.##", h.final_size_first) + " X " +
+                                  format_using("##.##", h.final_size_second));
+  print_normal_at(row + 2, 40, "*");
+  print_normal_at(row + 2, 42, "JOB DESCRIPTION: " + h.job_description.substr(0, 15));
+  print_normal_at(row + 2, 79, "*");
+  print_normal_at(row + 3, 1, std::string(79, '-'));
 }
 
 void show_grain_note() {
   Screen& screen = console().screen();
-  print_reversed_at(16, 3, " NOTE: ");
+  forms::print_reversed_at(16, 3, " NOTE: ");
   screen.print("  if paper grain is important, ALWAYS list dimension WITH THE GRAIN");
   screen.print_at(17, 10, "LAST and dimension ACROSS the grain FIRST (ie: 17x22 would indicate");
   screen.print_at(18, 10, "grain in the long dimension--such as bond--and 22x17 would");

@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the estimate menu program's screens share: text in reversed colours, the prompt
-// lines of row 23, the press-stock header of the paper screens and the grain note.
+// The pieces the estimate programs' screens share beyond the kit's forms: the press-stock header
+// of the paper, bindery and extra-charge screens, the grain note, and lengths shown in inches.
 #include <string>
 #include <string_view>
 
@@ -8,24 +8,26 @@
 
 namespace shop::estimating {
 
-// Prints at the cursor in the shared colours reversed (the background as foreground on the
-// foreground as background), then goes back to the shared colours.
-void print_reversed(std::string_view text);
-void print_reversed_at(int row, int column, std::string_view text);
+// What the press-stock header shows of a part.
+struct PressStockHeading {
+  int part = 1;
+  double final_quantity = 0;
+  double final_size_first = 0;   // inches
+  double final_size_second = 0;  // inches
+  std::string paper_description;
+  double stock_across = 0;  // inches
+  double stock_with = 0;    // inches
+  std::string job_description;
+};
 
-// Row 23 blanked, then "<ENTER>=NO CHANGE" at column 32; the cursor after column 79.
-void show_no_change_hint();
-// Row 23 blank to column 79; the cursor at its start.
-void clear_prompt_line();
-// Row 23 blanked, then "  NUMBER = CHANGE, <ENTER>=NEXT, <F5>=PREVIOUS----->" at column 1; the
-// cursor after it.
-void show_change_prompt();
-// Row 23 blanked, then the prompt at column 1; the cursor after it.
-void show_prompt(std::string_view prompt);
+// The heading of a part as the estimate menu program holds it.
+PressStockHeading press_stock_heading(const EstimatePart& part, int part_number);
 
-// The head of every paper screen, drawn under the screen title (rows 3 to 6): the part number,
-// its final quantity and size, the stock description and size, its job description.
-void show_press_stock_header(const EstimatePart& part, int part_number);
+// The head of the part's screens, four rows from top_row (3 under the screen title, 1 on a
+// screen of its own): the part number and its paper reversed, the final quantity and the stock
+// size, the final size and the first 15 characters of the job description, each half closed by
+// "*" at columns 40 and 79; then 79 hyphens.
+void show_press_stock_header(int top_row, const PressStockHeading& heading);
 
 // The note that sheet sizes are given across the grain first (rows 16 to 19).
 void show_grain_note();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/console/keys.h"
+#include "common/error/shop_error.h"
 
 namespace shop::forms {
 
@@ -25,7 +26,11 @@ FieldEntry change_field(const ChangeField& field) {
   FieldEntry entry;
   for (;;) {
     entry = enter_at(field.row, field.column, field.width);
-    const bool nothing = field.reading.is_number ? blank_only(entry.text) : entry.text.empty();
+    const bool nothing =
+        entry.text.empty() ||
+        (field.reading.is_number &&
+         field.reading.number.blank_entry == NumberReading::BlankEntry::kNothing &&
+         blank_only(entry.text));
     if (nothing) break;
     TypedValue value{entry.text, 0};
     if (field.reading.is_number) value.number = typed_number(entry.text, field.reading.number);
@@ -51,6 +56,7 @@ std::vector<ChangeItem> items_of(std::span<const ChangeField> fields) {
 
 MenuAnswer run_change_menu(const ChangeMenu& menu, std::span<const ChangeItem> items) {
   for (;;) {
+    if (menu.step != 0) set_step(menu.step);
     const FieldEntry entry = ask(menu.prompt, menu.width);
     if (menu.keys.f9_restart && entry.key == keys::kF9) return MenuAnswer::kRestart;
     if (escaped(entry)) return MenuAnswer::kExit;

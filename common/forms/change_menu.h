@@ -52,6 +52,7 @@ struct ChangeMenu {
   int width = 1;                          // the field the number is typed into
   NumberReading reading = kEstimateEntry;  // how the number is read
   std::optional<Prompt> hint = kNoChangeHint;  // shown while an item is changed
+  int step = 0;  // the step set before each prompt (0: left as it is), see set_step
 };
 
 // An item of the menu: the number that chooses it and what changing it does.
@@ -82,7 +83,8 @@ struct ChangeField {
   int width = 0;
   FieldReading reading = text_field();
   // Takes a value that was typed (never called for an empty entry: nothing typed keeps the
-  // value; for a number field, blanks alone are nothing too). False refuses it.
+  // value; nor for blanks alone where the number reading takes them for nothing). False
+  // refuses it.
   std::function<bool(const TypedValue&)> store;
   // After the entry, taken or not: settles and draws the value again.
   std::function<void()> after = nullptr;

@@ -2,6 +2,7 @@
 
 #include "common/block/common_block.h"
 #include "common/console/console.h"
+#include "common/frame/field_editor.h"
 
 namespace shop::forms {
 
@@ -29,6 +30,11 @@ void print_reversed_at(int row, int column, std::string_view text) {
 void print_normal_at(int row, int column, std::string_view text) {
   use_normal_colours();
   console().screen().print_at(row, column, text);
+}
+
+void show_value_at(int row, int column, std::string_view text) {
+  use_normal_colours();
+  show_field_value(row, column, text);
 }
 
 }  // namespace shop::forms

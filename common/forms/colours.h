@@ -17,4 +17,8 @@ void print_reversed_at(int row, int column, std::string_view text);
 // Prints at a place in the normal pair, set first.
 void print_normal_at(int row, int column, std::string_view text);
 
+// A field's value at its place in the normal pair: a wider value shown there before leaves
+// nothing behind (show_field_value, field_editor.h).
+void show_value_at(int row, int column, std::string_view text);
+
 }  // namespace shop::forms

@@ -1,20 +1,24 @@
 // BINDERY OPERATIONS: the operation list of the current part and the screen of one operation.
 #include <cmath>
+#include <vector>
 
 #include "common/block/common_block.h"
-#include "common/clock/clock.h"
 #include "common/console/console.h"
 #include "common/error/shop_error.h"
 #include "common/format/free_format.h"
 #include "common/format/number_pattern.h"
+#include "common/forms/change_menu.h"
+#include "common/forms/colours.h"
+#include "common/forms/message.h"
+#include "common/forms/prompt_line.h"
 #include "common/records/encoding.h"
 #include "estimating/bindery/entry_value.h"
 #include "estimating/bindery/haskiro_session.h"
 #include "estimating/bindery/screen_pieces.h"
-#include "estimating/bindery/section_hand_over.h"
 #include "estimating/bindery/slot_choice.h"
+#include "estimating/estimate_hand_over.h"
 
-namespace shop::bindery {
+namespace shop::haskiro {
 
 namespace {
 
@@ -54,10 +58,10 @@ void HaskiroSession::open_bindery_table() {
   table_.close();
   table_.open(common_block().table_path() + std::string(kBinderyTableName),
               bindery_operation_record::kLength, OpenKind::Update);
-  if (table_.length() == 0) no_shop_parameters_exit();
+  if (table_.length() == 0) estimating::shop_parameter_exit();
 }
 
-HaskiroSession::Place HaskiroSession::bindery_section() {
+Place HaskiroSession::bindery_section() {
   for (;;) {
     switch (choose_part_screen(1)) {
       case Chooser::kEsc:
@@ -67,7 +71,7 @@ HaskiroSession::Place HaskiroSession::bindery_section() {
       case Chooser::kPrevious:
         if (code_ == selection::kAllSections) {
           code_ = selection::kBackFromNext;
-          chain_to_section_owner(work_file_, code_);
+          estimating::chain_to_section_owner(work_file_, code_, estimating::haskiro_section_owner(code_));
         }
         return Place::kMenu;
       case Chooser::kPart:
@@ -79,8 +83,7 @@ HaskiroSession::Place HaskiroSession::bindery_section() {
     show_operation_list();
     for (bool to_chooser = false; !to_chooser;) {
       set_step(step::kOperationList);
-      print_normal(23, 1, "ENTER BINDERY CHOICE, <ENTER>=NEXT, <F5>=PREVIOUS-->");
-      const FieldEntry entry = edit_field(2);
+      const FieldEntry entry = forms::ask({"ENTER BINDERY CHOICE, <ENTER>=NEXT, <F5>=PREVIOUS-->"}, 2);
       const PromptEnd end = prompt_end(entry);
       if (end != PromptEnd::kText || entry.text.empty()) {
         save_bindery_records(work_file_, current_, values_);
@@ -93,7 +96,7 @@ HaskiroSession::Place HaskiroSession::bindery_section() {
         }
         if (code_ == selection::kAllSections) {
           code_ = selection::kBackFromNext;
-          chain_to_section_owner(work_file_, code_);
+          estimating::chain_to_section_owner(work_file_, code_, estimating::haskiro_section_owner(code_));
         }
         return Place::kMenu;
       }
@@ -103,10 +106,8 @@ HaskiroSession::Place HaskiroSession::bindery_section() {
       if (is_blank((*operation_names_)[static_cast<std::size_t>(operation - 1)])) continue;
       const std::optional<int> slot = choose_slot(values_, operation);
       if (!slot) {
-        use_normal_colours();
-        console().screen().clear();
-        print_normal(10, 10, "TWELVE BINDERY OPERATIONS ALREADY ENTERED FOR THIS JOB");
-        pause_seconds(kMessagePauseSeconds);
+        forms::show_message(10, 10, "TWELVE BINDERY OPERATIONS ALREADY ENTERED FOR THIS JOB",
+                            kMessagePauseSeconds);
         continue;
       }
       operation_screen(*slot);
@@ -123,7 +124,7 @@ void HaskiroSession::show_operation_list() {
     const int row = n <= 12 ? 7 + n : n - 5;
     const int column = n <= 12 ? 1 : 40;
     const std::string mark = slot_holding(values_, n) != 0 ? "*" : "";
-    print_normal(row, column, free_format(n) + "-" + name + mark);
+    forms::print_normal_at(row, column, free_format(n) + "-" + name + mark);
   }
 }
 
@@ -157,51 +158,51 @@ bool HaskiroSession::item_shown(int item) const {
 
 void HaskiroSession::show_operation_screen(int s) {
   show_press_stock_header(current_, header_);
-  print_reverse(5, 28, " " + operation_.name + " ");
-  print_normal(7, 1, "1. ENTER % SPOILAGE THIS BINDERY GENERATES --->");
-  print_normal(8, 1, "2. ENTER NUMBER OF OPERATIONS PERFORMED FOR EACH OF THE FOLLOWING OPTIONS:");
+  forms::print_reversed_at(5, 28, " " + operation_.name + " ");
+  forms::print_normal_at(7, 1, "1. ENTER % SPOILAGE THIS BINDERY GENERATES --->");
+  forms::print_normal_at(8, 1, "2. ENTER NUMBER OF OPERATIONS PERFORMED FOR EACH OF THE FOLLOWING OPTIONS:");
   for (int o = 0; o < kOptionCount; ++o) {
     if (!operation_.option_named(o)) continue;
     const int row = 9 + o;
     const std::string lead = std::string(kOptionLetters[o]) + "  -  NUMBER FOR ";
     const std::string option = " " + operation_.options[static_cast<std::size_t>(o)] + " ";
-    print_normal(row, 8, lead);
-    print_reverse(row, 8 + static_cast<int>(lead.size()), option);
-    print_normal(row, 8 + static_cast<int>(lead.size() + option.size()), "----------->");
+    forms::print_normal_at(row, 8, lead);
+    forms::print_reversed_at(row, 8 + static_cast<int>(lead.size()), option);
+    forms::print_normal_at(row, 8 + static_cast<int>(lead.size() + option.size()), "----------->");
   }
-  print_normal(13, 1, "3. EXTRA DIFFICULTY THIS JOB (0-1, 1=NORMAL)------->");
+  forms::print_normal_at(13, 1, "3. EXTRA DIFFICULTY THIS JOB (0-1, 1=NORMAL)------->");
   // The per-option heading shows the noun between blanks; the all-options line shows it bare.
   const std::string noun = operation_.all_options ? operation_.quantity_noun()
                                                   : " " + operation_.quantity_noun() + " ";
   const std::string quantity_lead = "4. ENTER QUANTITY OF ";
-  print_normal(14, 1, quantity_lead);
-  print_reverse(14, 1 + static_cast<int>(quantity_lead.size()), noun);
+  forms::print_normal_at(14, 1, quantity_lead);
+  forms::print_reversed_at(14, 1 + static_cast<int>(quantity_lead.size()), noun);
   const int after_noun = 1 + static_cast<int>(quantity_lead.size() + noun.size());
   if (operation_.all_options) {
-    print_normal(14, after_noun, " FOR ALL OPTIONS--->");
+    forms::print_normal_at(14, after_noun, " FOR ALL OPTIONS--->");
   } else {
-    print_normal(14, after_noun, " FOR EACH OPTION:");
+    forms::print_normal_at(14, after_noun, " FOR EACH OPTION:");
     for (int o = 0; o < kOptionCount; ++o) {
       if (!operation_.option_named(o)) continue;
       const int row = 15 + o;
       const std::string lead =
           std::string(kOptionLetters[o]) + "  -  QUANTITY " + operation_.quantity_noun();
       const std::string option = " " + operation_.options[static_cast<std::size_t>(o)] + " ";
-      print_normal(row, 8, lead);
-      print_reverse(row, 8 + static_cast<int>(lead.size()), option);
-      print_normal(row, 8 + static_cast<int>(lead.size() + option.size()), "--->");
+      forms::print_normal_at(row, 8, lead);
+      forms::print_reversed_at(row, 8 + static_cast<int>(lead.size()), option);
+      forms::print_normal_at(row, 8 + static_cast<int>(lead.size() + option.size()), "--->");
     }
   }
   if (item_shown(5)) {
     const std::string lead = "5. NUMBER OF SHEETS PER ";
     const std::string unit = " " + operation_.unit + " ";
-    print_normal(18, 1, lead);
-    print_reverse(18, 1 + static_cast<int>(lead.size()), unit);
-    print_normal(18, 1 + static_cast<int>(lead.size() + unit.size()), "---------------->");
+    forms::print_normal_at(18, 1, lead);
+    forms::print_reversed_at(18, 1 + static_cast<int>(lead.size()), unit);
+    forms::print_normal_at(18, 1 + static_cast<int>(lead.size() + unit.size()), "---------------->");
   }
-  if (item_shown(6)) print_normal(19, 1, "6. LENGTH EDGE FOR " + operation_.name + "----->");
+  if (item_shown(6)) forms::print_normal_at(19, 1, "6. LENGTH EDGE FOR " + operation_.name + "----->");
   if (item_shown(7)) {
-    print_normal(20, 1,
+    forms::print_normal_at(20, 1,
                  "7. QUANTITIES ARE FOR ALL " + free_format(header_.multiples) +
                      " MULTIPLES COMBINED? (Y/N)-->");
   }
@@ -210,28 +211,28 @@ void HaskiroSession::show_operation_screen(int s) {
 
 void HaskiroSession::show_operation_values(int s) {
   const BinderySlot& slot = values_.slot(s);
-  show_value(7, kValueColumn, format_using("###", slot.spoilage));
+  forms::show_value_at(7, kValueColumn, format_using("###", slot.spoilage));
   for (int o = 0; o < kOptionCount; ++o) {
     if (operation_.option_named(o)) {
-      show_value(9 + o, kValueColumn,
+      forms::show_value_at(9 + o, kValueColumn,
                    format_using("###", slot.counts[static_cast<std::size_t>(o)]));
     }
   }
-  print_normal(13, kValueColumn, difficulty_text(slot.difficulty));
+  forms::print_normal_at(13, kValueColumn, difficulty_text(slot.difficulty));
   if (operation_.all_options) {
-    show_value(14, kValueColumn, format_using("#######", slot.quantities[0]));
+    forms::show_value_at(14, kValueColumn, format_using("#######", slot.quantities[0]));
   } else {
     for (int o = 0; o < kOptionCount; ++o) {
       if (operation_.option_named(o)) {
-        show_value(15 + o, kValueColumn,
+        forms::show_value_at(15 + o, kValueColumn,
                      format_using("#######", slot.quantities[static_cast<std::size_t>(o)]));
       }
     }
   }
-  if (item_shown(5)) show_value(18, kValueColumn, format_using("#######", slot.sheets_per_unit));
-  if (item_shown(6)) show_value(19, kValueColumn, format_using("##.##", slot.length_edge));
+  if (item_shown(5)) forms::show_value_at(18, kValueColumn, format_using("#######", slot.sheets_per_unit));
+  if (item_shown(6)) forms::show_value_at(19, kValueColumn, format_using("##.##", slot.length_edge));
   if (item_shown(7)) {
-    print_normal(20, kValueColumn, values_.flag(multiples_flags::bindery_slot_flag(s)) ? "Y" : "N");
+    forms::print_normal_at(20, kValueColumn, values_.flag(multiples_flags::bindery_slot_flag(s)) ? "Y" : "N");
   }
 }
 
@@ -245,7 +246,7 @@ HaskiroSession::ItemEnd HaskiroSession::edit_operation_item(int s, int item) {
   ItemEnd end = ItemEnd::kEnter;
   switch (item) {
     case 1: {
-      const FieldEntry entry = entry_at(7, kValueColumn, 3);
+      const FieldEntry entry = forms::enter_at(7, kValueColumn, 3);
       if (auto value = whole_entry(entry)) slot.spoilage = *value;
       end = end_of(entry);
       break;
@@ -253,16 +254,16 @@ HaskiroSession::ItemEnd HaskiroSession::edit_operation_item(int s, int item) {
     case 2:
       for (int o = 0; o < kOptionCount; ++o) {
         if (!operation_.option_named(o)) continue;
-        const FieldEntry entry = entry_at(9 + o, kValueColumn, 3);
+        const FieldEntry entry = forms::enter_at(9 + o, kValueColumn, 3);
         if (auto value = whole_entry(entry)) slot.counts[static_cast<std::size_t>(o)] = *value;
-        show_value(9 + o, kValueColumn,
+        forms::show_value_at(9 + o, kValueColumn,
                      format_using("###", slot.counts[static_cast<std::size_t>(o)]));
         end = end_of(entry);
         if (end == ItemEnd::kF9) break;
       }
       break;
     case 3: {
-      const FieldEntry entry = entry_at(13, kValueColumn + 1, 2);
+      const FieldEntry entry = forms::enter_at(13, kValueColumn + 1, 2);
       if (!entry.text.empty()) {
         const double value = entry_number(entry.text);
         if (value > 0 && value < 1.1) slot.difficulty = value;
@@ -272,16 +273,16 @@ HaskiroSession::ItemEnd HaskiroSession::edit_operation_item(int s, int item) {
     }
     case 4:
       if (operation_.all_options) {
-        const FieldEntry entry = entry_at(14, kValueColumn, 7);
+        const FieldEntry entry = forms::enter_at(14, kValueColumn, 7);
         if (auto value = single_entry(entry)) slot.quantities[0] = *value;
         end = end_of(entry);
         break;
       }
       for (int o = 0; o < kOptionCount; ++o) {
         if (!operation_.option_named(o)) continue;
-        const FieldEntry entry = entry_at(15 + o, kValueColumn, 7);
+        const FieldEntry entry = forms::enter_at(15 + o, kValueColumn, 7);
         if (auto value = single_entry(entry)) slot.quantities[static_cast<std::size_t>(o)] = *value;
-        show_value(15 + o, kValueColumn,
+        forms::show_value_at(15 + o, kValueColumn,
                      format_using("#######", slot.quantities[static_cast<std::size_t>(o)]));
         end = end_of(entry);
         if (end == ItemEnd::kF9) break;
@@ -289,21 +290,21 @@ HaskiroSession::ItemEnd HaskiroSession::edit_operation_item(int s, int item) {
       break;
     case 5: {
       if (!item_shown(5)) break;
-      const FieldEntry entry = entry_at(18, kValueColumn, 7);
+      const FieldEntry entry = forms::enter_at(18, kValueColumn, 7);
       if (auto value = whole_entry(entry)) slot.sheets_per_unit = *value;
       end = end_of(entry);
       break;
     }
     case 6: {
       if (!item_shown(6)) break;
-      const FieldEntry entry = entry_at(19, kValueColumn, 5);
+      const FieldEntry entry = forms::enter_at(19, kValueColumn, 5);
       if (auto value = single_entry(entry)) slot.length_edge = *value;
       end = end_of(entry);
       break;
     }
     case 7: {
       if (!item_shown(7)) break;
-      const FieldEntry entry = entry_at(20, kValueColumn, 1);
+      const FieldEntry entry = forms::enter_at(20, kValueColumn, 1);
       if (!entry.text.empty()) {
         const bool yes = entry.text == "Y" || entry.text == "y";
         values_.set_flag(multiples_flags::bindery_slot_flag(s), yes);
@@ -331,7 +332,7 @@ void HaskiroSession::operation_screen(int s) {
   const double entered = slot.counts[0] + slot.counts[1] + slot.counts[2] +
                          slot.sheets_per_unit + slot.spoilage;
   if (is_new && entered == 0) {
-    show_run_hint();
+    forms::show_prompt(kRunHint);
     bool reached_end = true;
     for (int item = 1; item <= 6; ++item) {
       if (!item_shown(item)) continue;
@@ -342,21 +343,19 @@ void HaskiroSession::operation_screen(int s) {
       }
     }
     if (reached_end && item_shown(7)) edit_operation_item(s, 7);
-    clear_prompt_line();
+    forms::clear_prompt_line();
   }
 
-  for (;;) {
-    show_change_prompt();
-    const FieldEntry entry = edit_field(1);
-    if (prompt_end(entry) != PromptEnd::kText || entry.text.empty()) break;
-    const double value = entry_number(entry.text);
-    if (value < 1 || value > 7 || value != std::floor(value)) continue;
-    show_run_hint();
-    edit_operation_item(s, static_cast<int>(value));
-    clear_prompt_line();
+  forms::ChangeMenu menu;
+  menu.reading = forms::kBinderyEntry;
+  menu.hint = kRunHint;
+  std::vector<forms::ChangeItem> items;
+  for (int item = 1; item <= 7; ++item) {
+    items.push_back({item, [this, s, item] { edit_operation_item(s, item); }});
   }
+  forms::run_change_menu(menu, items);
   close_slot(values_, s);
   save_bindery_records(work_file_, current_, values_);
 }
 
-}  // namespace shop::bindery
+}  // namespace shop::haskiro

@@ -6,10 +6,22 @@
 #include "common/error/shop_error.h"
 #include "common/records/job_file_record.h"
 
-namespace shop::bindery {
+namespace shop::haskiro {
 
-void HaskiroSession::run() {
-  set_step(step::kStart);
+namespace {
+
+constexpr ScreenRow<HaskiroSession, Place> kScreens[] = {
+    {Place::kMenu, step::kSelectionMenu, [](HaskiroSession& s) { return s.selection_menu(); }},
+    {Place::kBindery, 0, [](HaskiroSession& s) { return s.bindery_section(); }},
+    {Place::kMisc, 0, [](HaskiroSession& s) { return s.misc_section(); }},
+};
+
+}  // namespace
+
+const ProgramScreens<HaskiroSession, Place> kProgram{
+    ProgramId::kHaskiro, step::kStart, [](HaskiroSession& s) { return s.start(); }, kScreens};
+
+Place HaskiroSession::start() {
   const CommonBlock& block = common_block();
   close_all_files();
   work_file_.open(block.table_path() + block.work_file_name(), kJobFileRecordLength,
@@ -25,22 +37,9 @@ void HaskiroSession::run() {
         load_part_header(work_file_, p).description;
   }
 
-  Place place = Place::kMenu;
-  if (code_ == selection::kBindery || code_ == selection::kAllSections) place = Place::kBindery;
-  if (code_ == selection::kExtraCharges) place = Place::kMisc;
-  for (;;) {
-    switch (place) {
-      case Place::kBindery:
-        place = bindery_section();
-        break;
-      case Place::kMisc:
-        place = misc_section();
-        break;
-      case Place::kMenu:
-        place = selection_menu();
-        break;
-    }
-  }
+  if (code_ == selection::kBindery || code_ == selection::kAllSections) return Place::kBindery;
+  if (code_ == selection::kExtraCharges) return Place::kMisc;
+  return Place::kMenu;
 }
 
-}  // namespace shop::bindery
+}  // namespace shop::haskiro

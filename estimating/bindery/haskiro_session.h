@@ -1,21 +1,25 @@
 #pragma once
 // HASKIRO, the estimate's bindery program: the BINDERY section (operations per part) and the
-// EXTRA CHARGES & OVERTIME section (miscellaneous lines and overtime percentages per part), its
-// own copy of the estimate's SELECTION MENU, and the hand-overs to the other estimate programs.
+// EXTRA CHARGES & OVERTIME section (miscellaneous lines and overtime percentages per part), the
+// estimate's SELECTION MENU, and the hand-overs to the other estimate programs.
 //
-// The session runs after the program's opening (program_startup): it opens the work file,
-// reads where to begin from record 1 and goes from screen to screen until it hands over. It
-// never returns.
+// The program is a table of three screens (kProgram), which the screen runner runs after the
+// opening: its start opens the work file and reads from record 1 where to begin; each section
+// goes from screen to screen until the user leaves it for another section, and every way out of
+// the program is a hand-over.
 #include <array>
 #include <optional>
 #include <string>
 
 #include "common/records/record_file.h"
+#include "common/runner/screen_runner.h"
 #include "estimating/bindery/bindery_operation_table.h"
 #include "estimating/bindery/bindery_work_file.h"
 #include "estimating/selection_code.h"
 
-namespace shop::bindery {
+namespace shop::haskiro {
+
+using namespace bindery;
 
 // The error report's "IN LINE" numbers: the screen or stage the program is at.
 namespace step {
@@ -33,22 +37,24 @@ constexpr int kClosingBox = 850;
 // The selection codes (shared with the other estimate programs).
 namespace selection = estimating::selection_code;
 
+enum class Place { kBindery, kMisc, kMenu };
+
 class HaskiroSession {
  public:
-  // Start-up from the work file on: opens table_path + work_file_name, reads the selection code
-  // and the number of parts from record 1 and each part's description, then opens the section
+  // The start from the work file on: opens table_path + work_file_name, reads the selection code
+  // and the number of parts from record 1 and each part's description, and gives the section
   // the code names (0 or 8 bindery, 9 miscellaneous, anything else the menu).
-  [[noreturn]] void run();
+  Place start();
+
+  // The three screens.
+  Place selection_menu();  // selection_menu.cpp
+  Place bindery_section();  // bindery_screens.cpp
+  Place misc_section();     // misc_screens.cpp
 
  private:
-  enum class Place { kBindery, kMisc, kMenu };
   enum class Chooser { kPart, kEsc, kEnter, kPrevious };
   // Where an item of the first run or an item editor ended.
   enum class ItemEnd { kEnter, kEsc, kF9 };
-
-  // selection_menu.cpp
-  Place selection_menu();
-  [[noreturn]] void no_shop_parameters_exit();
 
   // part_chooser.cpp
   Chooser choose_part_screen(int section);
@@ -57,7 +63,6 @@ class HaskiroSession {
   bool has_misc_entries() const;
 
   // bindery_screens.cpp
-  Place bindery_section();
   void open_bindery_table();
   void show_operation_list();
   void operation_screen(int slot);
@@ -68,7 +73,6 @@ class HaskiroSession {
   bool item_shown(int item) const;
 
   // misc_screens.cpp
-  Place misc_section();
   void show_misc_screen();
   void show_misc_line(int line);
   bool edit_misc_line(int line);  // false when the editor went back to the line menu early
@@ -89,4 +93,6 @@ class HaskiroSession {
   BinderyOperation operation_;  // the operation whose screen is open
 };
 
-}  // namespace shop::bindery
+extern const ProgramScreens<HaskiroSession, Place> kProgram;
+
+}  // namespace shop::haskiro

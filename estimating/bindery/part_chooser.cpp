@@ -4,12 +4,14 @@
 #include "common/console/console.h"
 #include "common/error/shop_error.h"
 #include "common/format/free_format.h"
+#include "common/forms/colours.h"
+#include "common/forms/prompt_line.h"
 #include "common/frame/screen_title.h"
 #include "estimating/bindery/entry_value.h"
 #include "estimating/bindery/haskiro_session.h"
 #include "estimating/bindery/screen_pieces.h"
 
-namespace shop::bindery {
+namespace shop::haskiro {
 
 void HaskiroSession::make_current(int part) {
   current_ = part;
@@ -45,25 +47,25 @@ HaskiroSession::Chooser HaskiroSession::choose_part_screen(int section) {
         section == 1 ? has_bindery_entries() : has_misc_entries();
   }
   const std::string name = section == 1 ? "BINDERY OPERATIONS" : "MISCELLANEOUS COSTS & OVERTIME";
-  use_normal_colours();
+  forms::use_normal_colours();
   show_screen_title();
   const std::string lead = "CHOOSE PART FOR ENTERING ";
-  print_normal(7, 1, lead);
-  print_reverse(7, 1 + static_cast<int>(lead.size()), " " + name + " ");
-  print_normal(8, 30, std::string(27, '_'));
+  forms::print_normal_at(7, 1, lead);
+  forms::print_reversed_at(7, 1 + static_cast<int>(lead.size()), " " + name + " ");
+  forms::print_normal_at(8, 30, std::string(27, '_'));
   for (int p = 1; p <= parts_; ++p) {
     const int row = 9 + p;
     const std::string number = std::to_string(p) + ". STOCK # " + free_format(p);
     const std::string description = " " + part_descriptions_[static_cast<std::size_t>(p - 1)] + " ";
-    print_normal(row, 20, number);
-    print_reverse(row, 20 + static_cast<int>(number.size()), description);
+    forms::print_normal_at(row, 20, number);
+    forms::print_reversed_at(row, 20 + static_cast<int>(number.size()), description);
     if (marked[static_cast<std::size_t>(p - 1)]) {
-      print_normal(row, 20 + static_cast<int>(number.size() + description.size()), "**");
+      forms::print_normal_at(row, 20 + static_cast<int>(number.size() + description.size()), "**");
     }
   }
   for (;;) {
-    print_normal(23, 1, "PART TO EDIT, <ENTER>=NEXT, <F5>=PREVIOUS, <ESC>=SELECTION MENU-->");
-    const FieldEntry entry = edit_field(1);
+    const FieldEntry entry =
+        forms::ask({"PART TO EDIT, <ENTER>=NEXT, <F5>=PREVIOUS, <ESC>=SELECTION MENU-->"}, 1);
     switch (prompt_end(entry)) {
       case PromptEnd::kEsc:
         return Chooser::kEsc;
@@ -81,4 +83,4 @@ HaskiroSession::Chooser HaskiroSession::choose_part_screen(int section) {
   }
 }
 
-}  // namespace shop::bindery
+}  // namespace shop::haskiro

@@ -3,9 +3,9 @@
 // difficulty, the charge or price, the description and the absorbency.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/console/console.h"
-#include "common/error/shop_error.h"
 #include "common/format/number_pattern.h"
 #include "common/frame/screen_title.h"
 #include "common/records/encoding.h"
@@ -72,44 +72,48 @@ std::optional<int> accept_absorbency(double v) {
   return static_cast<int>(tenths);
 }
 
-void run_entry(int entry, EstimatePart& p) {
-  switch (entry) {
-    case 1:
-      if (auto d = ask_number<long>(10, kValueColumn, 6, accept_size)) p.stock.across = *d;
-      show_value(1, p);
-      if (auto d = ask_number<long>(10, kValueColumn + 8, 6, accept_size)) p.stock.with = *d;
-      break;
-    case 2:
-      if (auto h = ask_number<double>(11, kValueColumn, 4, accept_height)) p.stock_height = *h;
-      break;
-    case 3:
-      if (auto d = ask_number<int>(12, kValueColumn, 4, accept_difficulty)) p.difficulty = *d;
-      difficulty_fall_back(p);
-      break;
-    case 4:
-      if (auto c = ask_number<double>(13, kValueColumn + 2, 6, accept_price)) p.stock_price = *c;
-      break;
-    case 5: {
-      const FieldEntry text = enter_at(14, kValueColumn, 25);
-      if (!text.text.empty()) {
-        p.stock_description = text.text;
-        p.stock_description.resize(25, ' ');
-      }
-      break;
-    }
-    case 6:
-      if (auto a = ask_number<int>(15, kValueColumn, 4, accept_absorbency)) p.absorbency = *a;
-      absorbency_fall_back(p);
-      break;
-    default: return;
-  }
-  show_value(entry, p);
+// Stores an accepted value; a refused one is asked again.
+template <class T, class Accept>
+auto taking(T& field, Accept accept) {
+  return [&field, accept](const forms::TypedValue& typed) {
+    const auto value = accept(typed.number);
+    if (value) field = static_cast<T>(*value);
+    return value.has_value();
+  };
+}
+
+// Items 1 to 6 and their fields; item 1 takes the stock size across, then with the grain.
+std::vector<forms::ChangeField> fields(EstimatePart& p) {
+  const auto number = forms::number_field(forms::kEstimateEntry);
+  const auto show = [&p](int entry) { return [&p, entry] { show_value(entry, p); }; };
+  return {
+      {1, 10, kValueColumn, 6, number, taking(p.stock.across, accept_size), show(1)},
+      {1, 10, kValueColumn + 8, 6, number, taking(p.stock.with, accept_size), show(1)},
+      {2, 11, kValueColumn, 4, number, taking(p.stock_height, accept_height), show(2)},
+      {3, 12, kValueColumn, 4, number, taking(p.difficulty, accept_difficulty),
+       [&p] {
+         difficulty_fall_back(p);
+         show_value(3, p);
+       }},
+      {4, 13, kValueColumn + 2, 6, number, taking(p.stock_price, accept_price), show(4)},
+      {5, 14, kValueColumn, 25, forms::text_field(),
+       [&p](const forms::TypedValue& typed) {
+         p.stock_description = typed.text;
+         p.stock_description.resize(25, ' ');
+         return true;
+       },
+       show(5)},
+      {6, 15, kValueColumn, 4, number, taking(p.absorbency, accept_absorbency),
+       [&p] {
+         absorbency_fall_back(p);
+         show_value(6, p);
+       }},
+  };
 }
 
 }  // namespace
 
 Next customer_provided_screen(Session& s) {
-  set_step(step::kCustomerProvided);
   EstimatePart& p = s.part;
   show_screen_title();
   if (p.paper_group == paper_group::kCustomerProvided && is_blank_text(p.stock_description)) {
@@ -117,7 +121,7 @@ Next customer_provided_screen(Session& s) {
     p.stock_description.resize(25, ' ');
     p.stock_item_number = 0;
   }
-  show_press_stock_header(p, s.part_number);
+  show_press_stock_header(3, press_stock_heading(p, s.part_number));
   Screen& screen = console().screen();
   screen.print_at(10, 1, "1. STOCK SIZE PAPER--------------->");
   screen.print_at(11, 1, "2. INCHES HEIGHT/M SHEETS STOCK--->");
@@ -130,25 +134,17 @@ Next customer_provided_screen(Session& s) {
   for (int entry = 1; entry <= 6; ++entry) show_value(entry, p);
   show_grain_note();
 
+  const std::vector<forms::ChangeField> table = fields(p);
+  const std::vector<forms::ChangeItem> items = forms::items_of(table);
   if (p.stock.across == 0) {
-    for (int entry = 1; entry <= 6; ++entry) run_entry(entry, p);
+    for (const forms::ChangeItem& item : items) item.change();
   }
   for (;;) {
-    show_change_prompt();
-    const FieldEntry entry = enter_here(1);
-    if (ended_with_esc(entry)) {
-      s.save_part();
-      return Next::kSelectionMenu;
-    }
-    if (entry.f5) return Next::kPaperPartChooser;
-    if (entry.text.empty() && p.stock.across > 0 && p.stock.with > 0 && p.stock_height > 0) {
-      return Next::kPressSize;
-    }
-    show_no_change_hint();
-    const double choice = choice_value(entry);
-    const int number = static_cast<int>(choice);
-    if (number == choice) run_entry(number, p);
-    clear_prompt_line();
+    const forms::MenuAnswer answer = forms::run_change_menu(forms::ChangeMenu{}, items);
+    // ENTER goes on only with the sizes and the height of the stock given.
+    const bool complete = p.stock.across > 0 && p.stock.with > 0 && p.stock_height > 0;
+    if (answer == forms::MenuAnswer::kNext && !complete) continue;
+    return after_paper_menu(s, answer, Next::kPaperPartChooser, Next::kPressSize);
   }
 }
 

@@ -4,10 +4,11 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "common/console/console.h"
-#include "common/error/shop_error.h"
 #include "common/format/free_format.h"
+#include "common/forms/colours.h"
 #include "common/frame/screen_title.h"
 #include "common/records/job_file_record.h"
 #include "estimating/estimate_hand_over.h"
@@ -52,10 +53,9 @@ void store_job_classes(Session& s, const PartClasses& classes) {
 }  // namespace
 
 Next job_classification_screen(Session& s) {
-  set_step(step::kJobClassification);
   show_screen_title();
   Screen& screen = console().screen();
-  print_reversed_at(5, 32, "JOB CLASSIFICATION");
+  forms::print_reversed_at(5, 32, "JOB CLASSIFICATION");
   screen.print_at(6, 1, "ENTER JOB TYPE FROM LIST BELOW FOR EACH OF THE FOLLOWING JOBS");
 
   s.load_part(1);
@@ -67,7 +67,7 @@ Next job_classification_screen(Session& s) {
     classes[part - 1] = s.part.job_class;
     if (s.part.job_class != 0) all_class_a = false;
     screen.print_at(7 + part, 10, free_format(part) + ". ");
-    print_reversed(" " + s.part.job_description + " ");
+    forms::print_reversed(" " + s.part.job_description + " ");
     screen.print("--->");
     show_class(part, s.part.job_class);
   }
@@ -77,28 +77,22 @@ Next job_classification_screen(Session& s) {
     screen.print_at(row++, 1, std::string(1, job_class_letter(i)) + ". " + s.class_names[i]);
   }
 
+  std::vector<forms::ChangeItem> items;
+  for (int part = 1; part <= parts; ++part) {
+    items.push_back({part, [&s, part, &classes] { enter_job_class(s, part, classes); }});
+  }
   if (all_class_a) {
-    show_no_change_hint();
-    for (int part = 1; part <= parts; ++part) enter_job_class(s, part, classes);
+    forms::show_prompt(forms::kNoChangeHint);
+    for (const forms::ChangeItem& item : items) item.change();
   }
-  FieldEntry entry;
-  for (;;) {
-    show_prompt(" NUMBER = CHANGE, <ENTER>=NEXT, <F5>=PREVIOUS, <ESC>=SELECTION MENU--->");
-    entry = enter_here(1);
-    if (ended_with_esc(entry) || entry.f5 || entry.text.empty()) break;
-    const double choice = choice_value(entry);
-    const int part = static_cast<int>(choice);
-    if (part == choice && part >= 1 && part <= parts) {
-      show_no_change_hint();
-      enter_job_class(s, part, classes);
-      clear_prompt_line();
-    }
-  }
+  const forms::ChangeMenu menu = change_menu(
+      " NUMBER = CHANGE, <ENTER>=NEXT, <F5>=PREVIOUS, <ESC>=SELECTION MENU--->");
+  const forms::MenuAnswer answer = forms::run_change_menu(menu, items);
 
   store_job_classes(s, classes);
-  if (ended_with_esc(entry)) return Next::kSelectionMenu;
+  if (answer == forms::MenuAnswer::kExit) return Next::kSelectionMenu;
   if (s.current_choice > 0) return Next::kSelectionMenu;
-  if (entry.f5) return Next::kPaperPartChooser;
+  if (answer == forms::MenuAnswer::kPrevious) return Next::kPaperPartChooser;
   chain_to_section_owner(s.work_file, selection_code::kAllSections,
                          ortelan_section_owner(selection_code::kAllSections));
 }

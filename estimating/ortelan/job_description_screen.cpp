@@ -2,9 +2,9 @@
 // description for the invoice and the estimator's initials. Each entry is written into all three
 // part slots of the work file at once.
 #include <string>
+#include <vector>
 
 #include "common/console/console.h"
-#include "common/error/shop_error.h"
 #include "common/format/number_pattern.h"
 #include "common/frame/screen_title.h"
 #include "common/records/job_file_record.h"
@@ -81,19 +81,15 @@ void enter_estimator_initials(Session& s) {
   console().screen().print_at(11, 34, s.part.estimator_initials);
 }
 
-void run_entry(Session& s, int entry) {
-  switch (entry) {
-    case 1: enter_number_of_parts(s); break;
-    case 2: enter_invoice_description(s); break;
-    case 3: enter_estimator_initials(s); break;
-    default: break;
-  }
+std::vector<forms::ChangeItem> entries(Session& s) {
+  return {{1, [&s] { enter_number_of_parts(s); }},
+          {2, [&s] { enter_invoice_description(s); }},
+          {3, [&s] { enter_estimator_initials(s); }}};
 }
 
 }  // namespace
 
 Next job_description_screen(Session& s) {
-  set_step(step::kJobDescription);
   s.load_part(1);
   show_screen_title();
   Screen& screen = console().screen();
@@ -107,21 +103,17 @@ Next job_description_screen(Session& s) {
   screen.print_at(11, 1, "3. ESTIMATOR'S INITIALS------>");
   screen.print_at(11, 34, s.part.estimator_initials);
 
+  const std::vector<forms::ChangeItem> items = entries(s);
   if (is_blank_text(s.part.invoice_description)) {
-    show_no_change_hint();
-    for (int entry = 1; entry <= 3; ++entry) run_entry(s, entry);
+    forms::show_prompt(forms::kNoChangeHint);
+    for (const forms::ChangeItem& item : items) item.change();
   }
-  for (;;) {
-    show_prompt(" NUMBER = CHANGE, <ENTER>=NEXT, <ESC>=Exit, <F9>=RESTART EST.---->");
-    const FieldEntry entry = enter_here(1);
-    if (entry.f9) leave_estimate(kNuveltas);
-    if (ended_with_esc(entry)) leave_estimate(kKalumer);
-    if (entry.text.empty()) return Next::kSelectionMenu;
-    const double choice = choice_value(entry);
-    if (choice == 1 || choice == 2 || choice == 3) {
-      show_no_change_hint();
-      run_entry(s, static_cast<int>(choice));
-    }
+  const forms::ChangeMenu menu = change_menu(
+      " NUMBER = CHANGE, <ENTER>=NEXT, <ESC>=Exit, <F9>=RESTART EST.---->", {false, true});
+  switch (forms::run_change_menu(menu, items)) {
+    case forms::MenuAnswer::kRestart: leave_estimate(kNuveltas);
+    case forms::MenuAnswer::kExit: leave_estimate(kKalumer);
+    default: return Next::kSelectionMenu;
   }
 }
 

@@ -4,11 +4,12 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/console/console.h"
-#include "common/error/shop_error.h"
 #include "common/format/free_format.h"
 #include "common/format/number_pattern.h"
+#include "common/forms/colours.h"
 #include "common/frame/screen_title.h"
 #include "common/records/job_file_record.h"
 #include "estimating/estimate_screen.h"
@@ -129,7 +130,6 @@ void store_job_specifications(Session& s, const PartSpecifications& all) {
 }  // namespace
 
 Next job_specifications_screen(Session& s) {
-  set_step(step::kJobSpecifications);
   show_screen_title();
   Screen& screen = console().screen();
   screen.print_at(5, 32, "JOB SPECIFICATIONS");
@@ -155,7 +155,7 @@ Next job_specifications_screen(Session& s) {
   screen.print_at(19, 1, "7. # MULTIPLES-->");
   for (int part = 1; part <= parts; ++part) {
     const Specifications& v = all[part - 1];
-    print_reversed_at(7, column_of(part), " STOCK " + free_format(part) + " ");
+    forms::print_reversed_at(7, column_of(part), " STOCK " + free_format(part) + " ");
     show_quantity(part, v);
     show_size(part, v);
     screen.print_at(11 + part, 20, "STOCK #" + free_format(part) + "-->");
@@ -165,34 +165,28 @@ Next job_specifications_screen(Session& s) {
     show_count(17, part, v.pages_per_signature);
     show_count(19, part, v.multiples);
   }
-  print_reversed_at(20, 10, " Multiples Refers to Press Sheets. Non-Press entries from ");
-  print_reversed_at(21, 15, " type to bindery can be multiplied by this number.");
+  forms::print_reversed_at(20, 10, " Multiples Refers to Press Sheets. Non-Press entries from ");
+  forms::print_reversed_at(21, 15, " type to bindery can be multiplied by this number.");
 
+  std::vector<forms::ChangeItem> items;
+  for (int number = 1; number <= 7; ++number) {
+    items.push_back({number, [number, parts, &all] {
+                       for (int part = 1; part <= parts; ++part) {
+                         enter_specification(number, part, all[part - 1]);
+                       }
+                     }});
+  }
   const Specifications& first = all[0];
   if (first.final_quantity + first.final_size_first + first.final_size_second == 0) {
-    show_no_change_hint();
-    for (int entry = 1; entry <= 3; ++entry) {
-      for (int part = 1; part <= parts; ++part) enter_specification(entry, part, all[part - 1]);
-    }
+    forms::show_prompt(forms::kNoChangeHint);
+    for (int number = 1; number <= 3; ++number) forms::change_item(items, number);
   }
-  for (;;) {
-    show_prompt(" NUMBER = CHANGE, <ENTER>=NEXT, <F5>=PREVIOUS, <ESC>=Exit----->");
-    const FieldEntry entry = enter_here(1);
-    if (ended_with_esc(entry) || entry.f5) {
-      store_job_specifications(s, all);
-      return Next::kSelectionMenu;
-    }
-    if (entry.text.empty()) {
-      store_job_specifications(s, all);
-      return s.all_sections_run() ? Next::kPaperPartChooser : Next::kSelectionMenu;
-    }
-    const double choice = choice_value(entry);
-    const int number = static_cast<int>(choice);
-    if (number == choice && number >= 1 && number <= 7) {
-      show_no_change_hint();
-      for (int part = 1; part <= parts; ++part) enter_specification(number, part, all[part - 1]);
-    }
-  }
+  const forms::ChangeMenu menu =
+      change_menu(" NUMBER = CHANGE, <ENTER>=NEXT, <F5>=PREVIOUS, <ESC>=Exit----->");
+  const forms::MenuAnswer answer = forms::run_change_menu(menu, items);
+  store_job_specifications(s, all);
+  if (answer == forms::MenuAnswer::kNext && s.all_sections_run()) return Next::kPaperPartChooser;
+  return Next::kSelectionMenu;
 }
 
 }  // namespace shop::ortelan

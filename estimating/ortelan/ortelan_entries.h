@@ -1,21 +1,19 @@
 #pragma once
 // Typed entries as the estimate menu program takes them: every field through the field editor
 // (its variant: ENTER, ESC, F1, F2, F5 and F9 end an entry; F1, F5 and F9 blank the field and set
-// their flag), numbers read from the typed text and refused when they do not fit.
+// their flag), numbers read in the estimate programs' reading (forms::kEstimateEntry) and
+// refused when they do not fit.
 #include <functional>
 #include <optional>
-#include <string>
 
+#include "common/forms/change_menu.h"
+#include "common/forms/prompt_line.h"
 #include "common/frame/field_editor.h"
 
 namespace shop::ortelan {
 
-// The field editor at (row, column).
-FieldEntry enter_at(int row, int column, int width);
-// The field editor at the cursor.
-FieldEntry enter_here(int width);
+using forms::enter_at;
 
-bool ended_with_esc(const FieldEntry& entry);
 // Nothing typed, or only blanks.
 bool is_empty_entry(const FieldEntry& entry);
 
@@ -23,25 +21,21 @@ bool is_empty_entry(const FieldEntry& entry);
 // or `accept` takes its value.
 template <class T>
 std::optional<T> ask_number(int row, int column, int width,
-                            const std::function<std::optional<T>(double)>& accept);
+                            const std::function<std::optional<T>(double)>& accept) {
+  std::optional<T> taken;
+  forms::change_field({0, row, column, width, forms::number_field(forms::kEstimateEntry),
+                       [&](const forms::TypedValue& typed) {
+                         taken = accept(typed.number);
+                         return taken.has_value();
+                       }});
+  return taken;
+}
 
 // The value of a typed choice: 0 when nothing or no number was typed.
 double choice_value(const FieldEntry& entry);
 
-}  // namespace shop::ortelan
-
-#include "estimating/typed_number.h"
-
-namespace shop::ortelan {
-
-template <class T>
-std::optional<T> ask_number(int row, int column, int width,
-                            const std::function<std::optional<T>(double)>& accept) {
-  for (;;) {
-    const FieldEntry entry = enter_at(row, column, width);
-    if (is_empty_entry(entry)) return std::nullopt;
-    if (std::optional<T> value = accept(estimating::typed_value(entry.text))) return value;
-  }
-}
+// A change menu of the estimate menu program: its prompt with the numbers read as it reads
+// them, the no-change hint while an item is changed.
+forms::ChangeMenu change_menu(std::string_view prompt, forms::MenuKeys keys = {});
 
 }  // namespace shop::ortelan

@@ -1,12 +1,15 @@
 #pragma once
 // The estimate menu program's working state while it runs, and its screens. Each screen is a
 // function that runs until the user leaves it and returns the screen that comes next; leaving
-// the program (a hand-over) does not return. Everything that must outlive the run is in the
-// estimate work file.
+// the program (a hand-over) does not return. The screens are the rows of kProgram, which the
+// screen runner runs (common/runner/screen_runner.h). Everything that must outlive the run is in
+// the estimate work file.
 #include <optional>
 #include <string>
 
+#include "common/forms/change_menu.h"
 #include "common/records/record_file.h"
+#include "common/runner/screen_runner.h"
 #include "estimating/estimate_part.h"
 #include "estimating/shop_tables.h"
 
@@ -66,7 +69,8 @@ struct Session {
   void save_part();
 };
 
-// The first screen for the code found in the work file, after the start-up.
+// The program: its start (the first screen for the code found in the work file) and its screens.
+extern const ProgramScreens<Session, Next> kProgram;
 Next start_up(Session& session);
 
 Next selection_menu(Session& session);
@@ -80,6 +84,10 @@ Next stock_size_screen(Session& session);
 Next customer_provided_screen(Session& session);
 Next press_size_screen(Session& session);
 Next press_sheet_yield_screen(Session& session);
+
+// How a paper screen's change menu is left: ESC saves the part and goes to the selection menu,
+// F5 goes to `previous`, ENTER to `next`.
+Next after_paper_menu(Session& session, forms::MenuAnswer answer, Next previous, Next next);
 
 // Where the paper section goes back to with F5 from its first screens, and where a part's paper
 // ends: both depend on the number of parts and on the run.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/console/console.h"
-#include "common/error/shop_error.h"
 #include "common/format/free_format.h"
+#include "common/forms/colours.h"
 #include "common/frame/screen_title.h"
 #include "common/records/job_file_record.h"
 #include "estimating/estimate_screen.h"
@@ -23,9 +23,20 @@ Next after_paper_part(const Session& s) {
   return s.all_sections_run() ? Next::kJobClassification : Next::kSelectionMenu;
 }
 
+Next after_paper_menu(Session& s, forms::MenuAnswer answer, Next previous, Next next) {
+  switch (answer) {
+    case forms::MenuAnswer::kExit:
+      s.save_part();
+      return Next::kSelectionMenu;
+    case forms::MenuAnswer::kPrevious:
+      return previous;
+    default:
+      return next;
+  }
+}
+
 Next paper_part_chooser(Session& s) {
   using namespace estimating;
-  set_step(step::kPaperPartChooser);
   s.load_part(1);
   if (s.number_of_parts == 1) return Next::kPaperGroup;
 
@@ -38,20 +49,20 @@ Next paper_part_chooser(Session& s) {
   show_screen_title();
   Screen& screen = console().screen();
   screen.print_at(7, 25, "CHOOSE STOCK NUMBER for ");
-  print_reversed(" PAPER ");
+  forms::print_reversed(" PAPER ");
   screen.print(" ENTRY");
   screen.print_at(8, 32, std::string(15, '_'));
   for (int part = 1; part <= parts; ++part) {
     screen.print_at(9 + part, 20, free_format(part) + ". STOCK # " + free_format(part));
     if (!is_blank_text(descriptions[part - 1])) {
-      print_reversed(" " + descriptions[part - 1] + " ");
+      forms::print_reversed(" " + descriptions[part - 1] + " ");
       screen.print("**");
     }
   }
   for (;;) {
-    show_prompt(" STOCK NUMBER TO EDIT, <ENTER>=NEXT, <F5>=PREVIOUS, <ESC>=Exit-->");
-    const FieldEntry entry = enter_here(1);
-    if (ended_with_esc(entry)) return Next::kSelectionMenu;
+    forms::show_prompt({" STOCK NUMBER TO EDIT, <ENTER>=NEXT, <F5>=PREVIOUS, <ESC>=Exit-->"});
+    const FieldEntry entry = edit_field(1);
+    if (forms::escaped(entry)) return Next::kSelectionMenu;
     if (entry.f5) return s.all_sections_run() ? Next::kJobSpecifications : Next::kSelectionMenu;
     if (entry.text.empty()) {
       return s.all_sections_run() ? Next::kJobClassification : Next::kSelectionMenu;

@@ -5,9 +5,9 @@
 
 #include "common/block/common_block.h"
 #include "common/console/console.h"
-#include "common/error/shop_error.h"
 #include "common/format/free_format.h"
 #include "common/format/number_pattern.h"
+#include "common/forms/colours.h"
 #include "common/frame/screen_title.h"
 #include "common/records/file_names.h"
 #include "common/records/job_file_record.h"
@@ -46,7 +46,7 @@ bool is_choosable_group(const Session& s, int group) {
 
 bool is_table_group(int group) { return group >= 1 && group <= paper_group::kLastTableGroup; }
 
-void print_selected(std::string_view name) { print_reversed(" (" + std::string(name) + " NOW SELECTED) "); }
+void print_selected(std::string_view name) { forms::print_reversed(" (" + std::string(name) + " NOW SELECTED) "); }
 
 void draw_group_list(const Session& s) {
   Screen& screen = console().screen();
@@ -74,20 +74,19 @@ bool is_choosable_size(const StockSizes& sizes, int size) {
 }  // namespace
 
 Next paper_group_screen(Session& s) {
-  set_step(step::kPaperGroup);
   open_paper_tables(s);
   show_screen_title();
-  show_press_stock_header(s.part, s.part_number);
+  show_press_stock_header(3, press_stock_heading(s.part, s.part_number));
   draw_group_list(s);
   EstimatePart& p = s.part;
   for (;;) {
-    show_prompt("SELECT PAPER");
+    forms::show_prompt({"SELECT PAPER"});
     if (is_choosable_group(s, p.paper_group)) {
       print_selected(name_up_to_double_blank(group_name(s, p.paper_group)));
     }
     console().screen().print(", <ENTER>=NEXT, <F5>=PREVIOUS---->");
-    const FieldEntry entry = enter_here(2);
-    if (ended_with_esc(entry)) {
+    const FieldEntry entry = edit_field(2);
+    if (forms::escaped(entry)) {
       s.save_part();
       return Next::kSelectionMenu;
     }
@@ -114,15 +113,14 @@ Next paper_group_screen(Session& s) {
 }
 
 Next paper_sub_group_screen(Session& s) {
-  set_step(step::kPaperSubGroup);
   EstimatePart& p = s.part;
   const std::string group_text = name_up_to_double_blank(group_name(s, p.paper_group));
   p.stock_description = group_text;
   p.stock_description.resize(25, ' ');
   show_screen_title();
-  show_press_stock_header(p, s.part_number);
+  show_press_stock_header(3, press_stock_heading(p, s.part_number));
   const PaperGroup group = read_paper_group(s.paper_table, p.paper_group);
-  print_reversed_at(11, 13, " " + group.name + " ");
+  forms::print_reversed_at(11, 13, " " + group.name + " ");
   Screen& screen = console().screen();
   for (int k = 1; k <= 5; ++k) {
     for (int c = 0; c < 2; ++c) {
@@ -133,13 +131,13 @@ Next paper_sub_group_screen(Session& s) {
     }
   }
   for (;;) {
-    show_prompt(" SELECT PAPER SUB-GROUP");
+    forms::show_prompt({" SELECT PAPER SUB-GROUP"});
     if (is_choosable_sub_group(group, p.paper_sub_group)) {
       print_selected(group.sub_groups[p.paper_sub_group - 1].name);
     }
     screen.print(", <ENTER>=NEXT, <F5>=PREVIOUS-->");
-    const FieldEntry entry = enter_here(2);
-    if (ended_with_esc(entry)) {
+    const FieldEntry entry = edit_field(2);
+    if (forms::escaped(entry)) {
       s.save_part();
       return Next::kSelectionMenu;
     }
@@ -164,14 +162,13 @@ Next paper_sub_group_screen(Session& s) {
 }
 
 Next stock_size_screen(Session& s) {
-  set_step(step::kStockSize);
   EstimatePart& p = s.part;
   show_screen_title();
-  show_press_stock_header(p, s.part_number);
+  show_press_stock_header(3, press_stock_heading(p, s.part_number));
   const StockSizes sizes = read_stock_sizes(s.sizes_table, p.paper_group, p.paper_sub_group);
   const PaperGroup group = read_paper_group(s.paper_table, p.paper_group);
-  print_reversed_at(11, 3, " " + name_up_to_double_blank(group.sub_groups[p.paper_sub_group - 1].name) + " ");
-  print_reversed(" " + name_up_to_double_blank(group.name) + " ");
+  forms::print_reversed_at(11, 3, " " + name_up_to_double_blank(group.sub_groups[p.paper_sub_group - 1].name) + " ");
+  forms::print_reversed(" " + name_up_to_double_blank(group.name) + " ");
   Screen& screen = console().screen();
   for (int k = 1; k <= kStockSizeCount; ++k) {
     const StockSize& size = sizes[k - 1];
@@ -181,14 +178,14 @@ Next stock_size_screen(Session& s) {
                         " X " + inches_in_pattern("##.###", size.size.with));
   }
   for (;;) {
-    show_prompt(" ENTER STOCK SIZE");
+    forms::show_prompt({" ENTER STOCK SIZE"});
     if (is_choosable_size(sizes, p.stock_size_number)) {
       const SheetSize& chosen = sizes[p.stock_size_number - 1].size;
       print_selected(inches_number(chosen.across) + " X " + inches_number(chosen.with));
     }
     screen.print(", <ENTER>=NEXT, <F5>=PREVIOUS-->");
-    const FieldEntry entry = enter_here(1);
-    if (ended_with_esc(entry)) {
+    const FieldEntry entry = edit_field(1);
+    if (forms::escaped(entry)) {
       s.save_part();
       return Next::kSelectionMenu;
     }

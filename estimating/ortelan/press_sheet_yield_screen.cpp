@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/console/console.h"
-#include "common/error/shop_error.h"
 #include "common/format/free_format.h"
 #include "common/format/number_pattern.h"
+#include "common/forms/colours.h"
 #include "common/frame/screen_title.h"
 #include "estimating/estimate_screen.h"
 #include "estimating/ortelan/ortelan_entries.h"
@@ -62,21 +62,20 @@ void dutch_cut_instructions(const Session& s, const Yields& yields) {
   set_step(step::kDutchCutInstructions);
   const EstimatePart& p = s.part;
   show_screen_title();
-  show_press_stock_header(p, s.part_number);
+  show_press_stock_header(3, press_stock_heading(p, s.part_number));
   Screen& screen = console().screen();
   const long side = yields.dutch_from_first_dimension() ? p.stock.across : p.stock.with;
   screen.print_at(12, 15, "Instructions for  DUTCH CUTTING  stock");
   screen.print_at(14, 10, "1. CUT THROUGH THE ");
-  print_reversed(" " + inches_number(side) + " ");
+  forms::print_reversed(" " + inches_number(side) + " ");
   screen.print(" INCH SIDE FIRST");
   screen.print_at(16, 10, "2. MAKE ");
-  print_reversed(" " + free_format(yields.dutch_strips()) + " ");
+  forms::print_reversed(" " + free_format(yields.dutch_strips()) + " ");
   screen.print(" CUTS EACH ");
-  print_reversed(" " + inches_number(p.press.across) + " ");
+  forms::print_reversed(" " + inches_number(p.press.across) + " ");
   screen.print(" INCHES WIDE");
   screen.print_at(18, 10, "3. THEN CUT REMAINDER THE OPPOSITE WAY");
-  screen.print_at(23, 20, "PRESS ANY KEY TO CONTINUE     ");
-  enter_here(1);
+  forms::ask({"PRESS ANY KEY TO CONTINUE     ", forms::kPromptRow, 20}, 1);
 }
 
 Next finish_paper_part(Session& s) {
@@ -87,7 +86,6 @@ Next finish_paper_part(Session& s) {
 }  // namespace
 
 Next press_sheet_yield_screen(Session& s) {
-  set_step(step::kPressSheetYield);
   EstimatePart& p = s.part;
   const YieldComputation computed = compute_press_sheet_yield(p.stock, p.press);
   switch (computed.outcome) {
@@ -108,10 +106,10 @@ Next press_sheet_yield_screen(Session& s) {
   p.number_up = start.cut.number_up;
 
   show_screen_title();
-  show_press_stock_header(p, s.part_number);
+  show_press_stock_header(3, press_stock_heading(p, s.part_number));
   Screen& screen = console().screen();
   if (!start.same_sheet) {
-    print_reversed_at(9, 15, " NUMBER PRESS SHEETS CUT FROM ORIGINAL STOCK ");
+    forms::print_reversed_at(9, 15, " NUMBER PRESS SHEETS CUT FROM ORIGINAL STOCK ");
     screen.print_at(12, 1, "1. CHOOSE METHOD DESIRED------------------>");
     show_method(p);
     screen.print_at(13, 10, "A. GRAIN SAME AS ORIGINAL SHEET = " + free_format(yields.grain_same) + " OUT");
@@ -127,23 +125,15 @@ Next press_sheet_yield_screen(Session& s) {
   if (p.number_up == 0) p.number_up = 1;
   show_number_up(p);
 
-  for (;;) {
-    show_change_prompt();
-    const FieldEntry entry = enter_here(1);
-    if (ended_with_esc(entry)) {
-      s.save_part();
-      return Next::kSelectionMenu;
-    }
-    if (entry.f5) return Next::kPressSize;
-    if (entry.text.empty()) break;
-    if (entry.text == "1" || entry.text == "2") {
-      show_no_change_hint();
-      if (entry.text == "1") {
-        if (!start.same_sheet) choose_stock_method(p, yields);
-      } else {
-        enter_number_up(p);
-      }
-    }
+  const forms::ChangeItem items[] = {
+      {1, [&] {
+         if (!start.same_sheet) choose_stock_method(p, yields);
+       }},
+      {2, [&p] { enter_number_up(p); }},
+  };
+  const forms::MenuAnswer answer = forms::run_change_menu(forms::ChangeMenu{}, items);
+  if (answer != forms::MenuAnswer::kNext) {
+    return after_paper_menu(s, answer, Next::kPressSize, Next::kPressSize);
   }
   if (p.cutting_method == 'C') dutch_cut_instructions(s, yields);
   return finish_paper_part(s);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/console/console.h"
-#include "common/error/shop_error.h"
+#include "common/forms/colours.h"
 #include "common/frame/screen_title.h"
 #include "estimating/estimate_screen.h"
 #include "estimating/ortelan/ortelan_entries.h"
@@ -25,7 +25,7 @@ std::optional<long> accept_size(double v) { return thousandths_from_inches(v); }
 
 // A changed press sheet needs its cut chosen again.
 void enter_press_size(EstimatePart& p) {
-  show_no_change_hint();
+  forms::show_prompt(forms::kNoChangeHint);
   if (auto d = ask_number<long>(12, 50, 6, accept_size)) p.press.across = *d;
   show_press_sheet(p);
   if (auto d = ask_number<long>(12, 61, 6, accept_size)) p.press.with = *d;
@@ -38,12 +38,11 @@ void enter_press_size(EstimatePart& p) {
 }  // namespace
 
 Next press_size_screen(Session& s) {
-  set_step(step::kPressSize);
   EstimatePart& p = s.part;
   show_screen_title();
-  show_press_stock_header(p, s.part_number);
+  show_press_stock_header(3, press_stock_heading(p, s.part_number));
   show_grain_note();
-  print_reversed_at(10, 10, " ENTER PRESS SIZE FOR " + inches_number(p.stock.across) + " x " +
+  forms::print_reversed_at(10, 10, " ENTER PRESS SIZE FOR " + inches_number(p.stock.across) + " x " +
                                 inches_number(p.stock.with) + " " + p.stock_description + " ");
   console().screen().print_at(12, 5, "1. CROSS GRAIN DIM.  x  WITH GRAIN DIM---->");
   if (p.press.across == 0) {
@@ -52,17 +51,12 @@ Next press_size_screen(Session& s) {
     enter_press_size(p);
   }
   show_press_sheet(p);
-  for (;;) {
-    show_change_prompt();
-    const FieldEntry entry = enter_here(1);
-    if (ended_with_esc(entry)) {
-      s.save_part();
-      return Next::kSelectionMenu;
-    }
-    if (entry.f5) return Next::kPaperPartChooser;
-    if (entry.text.empty()) return Next::kPressSheetYield;
-    if (entry.text == "1") enter_press_size(p);
-  }
+  // The item shows its hint itself: the first filling-in above shows it too.
+  forms::ChangeMenu menu;
+  menu.hint = std::nullopt;
+  const forms::ChangeItem items[] = {{1, [&p] { enter_press_size(p); }}};
+  return after_paper_menu(s, forms::run_change_menu(menu, items), Next::kPaperPartChooser,
+                          Next::kPressSheetYield);
 }
 
 }  // namespace shop::ortelan

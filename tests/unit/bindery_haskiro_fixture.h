@@ -57,8 +57,8 @@ class HaskiroFixture : public ::testing::Test {
   Outcome run_haskiro(const std::string& keys) {
     runtime_.set_keys(keys);
     const ProgramOutcome outcome = runtime_.run([] {
-      bindery::HaskiroSession session;
-      session.run();
+      haskiro::HaskiroSession session;
+      run_screens(haskiro::kProgram, session);
     });
     if (outcome.end == ProgramOutcome::End::kHandedOver) return {outcome.target};
     return {std::nullopt};

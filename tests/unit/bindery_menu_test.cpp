@@ -11,7 +11,6 @@
 #include "common/console/scripted_backend.h"
 #include "common/frame/current_program.h"
 #include "estimating/bindery/haskiro_session.h"
-#include "estimating/bindery/section_hand_over.h"
 #include "tests/unit/bindery_haskiro_fixture.h"
 
 namespace shop::bindery {
