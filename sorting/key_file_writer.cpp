@@ -13,6 +13,7 @@
 #include "common/records/file_operations.h"
 #include "common/records/temporary_file.h"
 #include "sorting/run_files.h"
+#include "common/runtime/env.h"
 
 namespace shop::sorting {
 
@@ -20,7 +21,7 @@ namespace {
 
 // A second descriptor on the open key file, for reading what lies past the new count.
 int open_for_reading(const RecordFile& file) {
-  const int fd = ::open(file.name().c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = env().open_file(file.name(), O_RDONLY | O_CLOEXEC, 0);
   if (fd == -1) {
     const int e = errno;
     throw ShopError(error_number_from_errno(e), "open " + file.name() + ": " + std::strerror(e));
@@ -45,8 +46,8 @@ KeyFileWriter::KeyFileWriter(std::string dir, std::string name, std::string_view
 }
 
 KeyFileWriter::Temporary::~Temporary() {
-  ::close(file.fd);
-  if (!renamed) ::unlink(file.name.c_str());
+  env().close_file(file.fd);
+  if (!renamed) env().remove_file(file.name);
 }
 
 void KeyFileWriter::append(const std::uint8_t* record) {
@@ -67,17 +68,17 @@ void KeyFileWriter::commit() {
   }
   const int old_fd = open_for_reading(key_file);
   struct stat old;
-  const bool have_mode = ::fstat(old_fd, &old) == 0;
+  const bool have_mode = env().file_status(old_fd, old) == 0;
   try {
     copy_rest_of_file(old_fd, key_file.name(), static_cast<std::uint64_t>(count_) * record_length_,
                       writer_);
   } catch (...) {
-    ::close(old_fd);
+    env().close_file(old_fd);
     throw;
   }
-  ::close(old_fd);
+  env().close_file(old_fd);
   writer_.flush();
-  if (have_mode) ::fchmod(temporary_.file.fd, old.st_mode & 07777);
+  if (have_mode) env().change_mode(temporary_.file.fd, old.st_mode & 07777);
   replace_file(temporary_.file.name, key_file.name());
   temporary_.renamed = true;
   key_file.close();

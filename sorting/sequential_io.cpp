@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "common/error/shop_error.h"
+#include "common/runtime/env.h"
 
 namespace shop::sorting {
 
@@ -22,8 +23,8 @@ std::size_t read_at_most(int fd, const std::string& name, std::uint64_t offset,
                          std::span<std::uint8_t> into) {
   std::size_t got = 0;
   while (got < into.size()) {
-    const ssize_t r = ::pread(fd, into.data() + got, into.size() - got,
-                              static_cast<off_t>(offset + got));
+    const ssize_t r = env().read_at(fd, into.data() + got, into.size() - got,
+                                    static_cast<off_t>(offset + got));
     if (r == -1 && errno == EINTR) continue;
     if (r == -1) fail_errno("read", name, errno);
     if (r == 0) break;
@@ -52,8 +53,8 @@ void SequentialWriter::write(std::span<const std::uint8_t> bytes) {
 void SequentialWriter::flush() {
   std::size_t put = 0;
   while (put < buffered_) {
-    const ssize_t w = ::pwrite(fd_, buffer_.data() + put, buffered_ - put,
-                               static_cast<off_t>(offset_ + put));
+    const ssize_t w = env().write_at(fd_, buffer_.data() + put, buffered_ - put,
+                                     static_cast<off_t>(offset_ + put));
     if (w == -1 && errno == EINTR) continue;
     if (w == -1) fail_errno("write", name_, errno);
     if (w == 0) throw ShopError(err::kDeviceIoError, "write " + name_ + ": nothing written");

@@ -8,12 +8,13 @@
 
 #include "common/error/shop_error.h"
 #include "common/records/sharing.h"
+#include "common/runtime/env.h"
 
 namespace shop::sorting {
 
 SorterLock::SorterLock(const RecordFile& data_file) {
   const std::string& name = data_file.name();
-  fd_ = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+  fd_ = env().open_file(name, O_RDWR | O_CLOEXEC, 0);
   if (fd_ == -1) {
     const int e = errno;
     if (e == EACCES || e == EPERM || e == EROFS) return;
@@ -24,13 +25,13 @@ SorterLock::SorterLock(const RecordFile& data_file) {
       throw ShopError(err::kPermissionDenied, "sort " + name + ": another key sorter is sorting it");
     }
   } catch (...) {
-    ::close(fd_);
+    env().close_file(fd_);
     throw;
   }
 }
 
 SorterLock::~SorterLock() {
-  if (fd_ != -1) ::close(fd_);
+  if (fd_ != -1) env().close_file(fd_);
 }
 
 }  // namespace shop::sorting

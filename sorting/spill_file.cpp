@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "common/records/temporary_file.h"
+#include "common/runtime/env.h"
 
 namespace shop::sorting {
 
@@ -10,12 +11,12 @@ SpillFile::SpillFile(const std::string& directory, const std::string& name_prefi
   TemporaryFile file = create_temporary_file(directory, name_prefix, ".TMP");
   fd_ = file.fd;
   name_ = std::move(file.name);
-  named_ = ::unlink(name_.c_str()) != 0;
+  named_ = env().remove_file(name_) != 0;
 }
 
 SpillFile::~SpillFile() {
-  ::close(fd_);
-  if (named_) ::unlink(name_.c_str());
+  env().close_file(fd_);
+  if (named_) env().remove_file(name_);
 }
 
 }  // namespace shop::sorting

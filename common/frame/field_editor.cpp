@@ -10,6 +10,7 @@
 #include "common/console/console.h"
 #include "common/console/keys.h"
 #include "common/frame/current_program.h"
+#include "common/runtime/runtime.h"
 
 namespace shop {
 
@@ -104,12 +105,10 @@ void move_cursor(Screen& screen, int delta) {
   screen.locate(position / Screen::kCols + 1, position % Screen::kCols + 1);
 }
 
-// What show_field_value() last printed at each place, as far as the row holds it.
+// What show_field_value() last printed at each place, as far as the row holds it (kept in the
+// runtime with the screen it speaks of).
 using ShownValues = std::map<std::pair<int, int>, std::string>;
-ShownValues& shown_values() {
-  static ShownValues values;
-  return values;
-}
+ShownValues& shown_values() { return runtime().shown_field_values; }
 
 std::string_view on_row(int column, std::string_view text) {
   return text.substr(0, std::min<std::size_t>(text.size(), Screen::kCols - column + 1));

@@ -83,7 +83,7 @@ void pause_before_retry(int attempt) {
 
 bool claim_sole_run(int fd, const std::string& file_name) {
   struct flock lock = marker_lock(kSoleRun, F_WRLCK);
-  if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return true;
+  if (env().lock_range(fd, F_OFD_SETLK, lock) == 0) return true;
   if (errno == EAGAIN || errno == EACCES) return false;
   lock_failed(file_name);
 }

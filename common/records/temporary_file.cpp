@@ -10,6 +10,7 @@
 
 #include "common/error/shop_error.h"
 #include "common/records/file_names.h"
+#include "common/runtime/env.h"
 
 namespace shop {
 
@@ -38,7 +39,7 @@ TemporaryFile create_temporary_file(std::string_view directory, std::string_view
   for (int attempt = 0;; ++attempt) {
     TemporaryFile file;
     file.name = std::string(directory) + std::string(prefix) + random_letters() + std::string(suffix);
-    file.fd = ::open(file.name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    file.fd = env().open_file(file.name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (file.fd != -1) return file;
     const int e = errno;
     if (e == EEXIST && attempt + 1 < kAttempts) continue;

@@ -61,6 +61,7 @@ class Env {
   virtual int file_status(int fd, struct stat& status) = 0;
   virtual int file_flags(int fd) = 0;  // fcntl(F_GETFL)
   virtual int truncate_file(int fd, off_t length) = 0;
+  virtual int change_mode(int fd, mode_t mode) = 0;  // fchmod
   // fcntl with F_OFD_SETLK or F_OFD_GETLK: the sharing marks (records/sharing.h).
   virtual int lock_range(int fd, int command, struct flock& lock) = 0;
   // stat, or lstat when follow_links is false.
@@ -115,6 +116,7 @@ class PosixEnv : public Env {
   int file_status(int fd, struct stat& status) override;
   int file_flags(int fd) override;
   int truncate_file(int fd, off_t length) override;
+  int change_mode(int fd, mode_t mode) override;
   int lock_range(int fd, int command, struct flock& lock) override;
   int path_status(const std::string& path, struct stat& status, bool follow_links) override;
   int remove_file(const std::string& path) override;

@@ -86,6 +86,8 @@ int PosixEnv::file_flags(int fd) { return ::fcntl(fd, F_GETFL); }
 
 int PosixEnv::truncate_file(int fd, off_t length) { return ::ftruncate(fd, length); }
 
+int PosixEnv::change_mode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+
 int PosixEnv::lock_range(int fd, int command, struct flock& lock) {
   return ::fcntl(fd, command, &lock);
 }

@@ -8,8 +8,10 @@
 // A program runs on the process's runtime, made on first use over the real Env. A test makes a
 // fresh one (TestRuntime, test_runtime.h), so nothing a test before it left behind carries over.
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/block/common_block.h"
 #include "common/clock/clock_state.h"
@@ -46,6 +48,8 @@ class Runtime {
   ClockState clock;
   std::optional<Settings> settings;  // the shop's settings, read once
   std::string carrier_path;          // the block carrier of this chain, once known
+  // What show_field_value (field_editor.h) last printed at each place (row, column).
+  std::map<std::pair<int, int>, std::string> shown_field_values;
 
  private:
   Env* env_;
