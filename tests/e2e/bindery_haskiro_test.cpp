@@ -14,6 +14,7 @@
 #include "common/error/shop_error.h"
 #include "common/records/record_file.h"
 #include "tests/support/demo_shop.h"
+#include "tests/support/record_file_holder.h"
 #include "tests/unit/bindery_test_files.h"
 
 namespace shop::testing {
@@ -207,23 +208,10 @@ TEST_F(HaskiroRun, AWrongAccessValueStopsItBeforeAnyFileIsTouched) {
 // and hands the estimate back to the estimating menu.
 TEST_F(HaskiroRun, AWorkFileHeldElsewhereIsReportedAsLocked) {
   prepare({{"LETTERHEAD"}}, 8);
-  const std::string tool = std::string(SHOP_BIN_DIR) + "/../tests/tools/hold_record_file";
-  FILE* holder = ::popen((tool + " " + table("PASSB.EST") + " update 220 >/dev/null").c_str(), "w");
-  ASSERT_NE(holder, nullptr);
-  bool held = false;
-  for (int i = 0; i < 500 && !held; ++i) {
-    try {
-      RecordFile probe;
-      probe.open(table("PASSB.EST"), kJobFileRecordLength, OpenKind::Update);
-      probe.close();
-      ::usleep(10000);
-    } catch (const ShopError& e) {
-      held = e.number() == err::kPermissionDenied;
-    }
-  }
-  ASSERT_TRUE(held);
+  RecordFileHolder holder(table("PASSB.EST"), "update", "220");
+  ASSERT_EQ(holder.first_line(), "ready");
   RunResult r = shop_.run("HASKIRO", "x{ESC}").run();
-  ::pclose(holder);
+  holder.finish();
 
   const int trap = find_screen(r, "HASKIRO", "Press Any Key to Continue");
   ASSERT_GE(trap, 0) << dump(r);

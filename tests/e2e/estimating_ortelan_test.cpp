@@ -3,18 +3,17 @@
 // the estimate work file's bytes afterwards.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "common/records/encoding.h"
 #include "common/records/job_file_record.h"
 #include "common/records/record_file.h"
 #include "estimating/estimate_work_file.h"
 #include "tests/support/demo_shop.h"
+#include "tests/support/record_file_holder.h"
 
 namespace shop::testing {
 namespace {
@@ -418,18 +417,10 @@ TEST_F(EstimateRoad, EmptyPaperTableLeavesForTheMenu) {
 // A class table held by another program is reported as the locked file it is.
 TEST_F(EstimateRoad, LockedJobClassTableIsReportedAsError70) {
   prepare_estimate(4);
-  const std::string tool = std::string(SHOP_BIN_DIR) + "/../tests/tools/hold_record_file";
-  const std::filesystem::path ready = shop_.scratch() / "holder.out";
-  const std::string command = tool + " " + (shop_.dir() / "JOBCLASS.EST").string() + " update 20 > " +
-                              ready.string();
-  FILE* holder = ::popen(command.c_str(), "w");
-  ASSERT_NE(holder, nullptr);
-  for (int i = 0; i < 200 && read_whole_file(ready).find("ready") == std::string::npos; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ASSERT_NE(read_whole_file(ready).find("ready"), std::string::npos);
+  RecordFileHolder holder((shop_.dir() / "JOBCLASS.EST").string(), "update", "20");
+  ASSERT_EQ(holder.first_line(), "ready");
   const RunResult r = run("ORTELAN", "x{ESC}");
-  ::pclose(holder);
+  holder.finish();
   EXPECT_EQ(r.exit_status, 0) << dump(r);
   const int trap = find_screen(r, "ORTELAN", "Press Any Key to Continue");
   ASSERT_GE(trap, 0) << dump(r);

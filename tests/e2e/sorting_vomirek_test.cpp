@@ -2,8 +2,6 @@
 // what it sorts, where it hands back, whether it prompts for disks, and with its files held by
 // another program.
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -19,8 +17,7 @@
 #include "common/records/record_file.h"
 #include "common/settings/settings.h"
 #include "tests/support/demo_shop.h"
-
-extern char** environ;
+#include "tests/support/record_file_holder.h"
 
 namespace shop::testing {
 namespace {
@@ -244,45 +241,10 @@ TEST_F(SorterRun, DiskPromptsWhenFilesAreSwapped) {
   }
 }
 
-// Another program holding a file: the tool keeps it open until its standard input closes.
-class Holder {
- public:
-  Holder(const std::string& file, const char* kind) {
-    int to_child[2];
-    int from_child[2];
-    if (::pipe2(to_child, O_CLOEXEC) != 0 || ::pipe2(from_child, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
-    const std::string tool = std::string(SHOP_BIN_DIR) + "/../tests/tools/hold_record_file";
-    std::string length = std::to_string(kCustomerRecordLength);
-    char* argv[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(file.c_str()),
-                    const_cast<char*>(kind), length.data(), nullptr};
-    if (::posix_spawn(&pid_, tool.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(to_child[0]);
-    ::close(from_child[1]);
-    stdin_ = to_child[1];
-    char buf[64] = {};
-    ready_ = ::read(from_child[0], buf, sizeof buf - 1) > 0 && std::string(buf).rfind("ready", 0) == 0;
-    ::close(from_child[0]);
-  }
-  ~Holder() {
-    if (stdin_ != -1) ::close(stdin_);
-    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-  }
-  bool ready() const { return ready_; }
-
- private:
-  pid_t pid_ = -1;
-  int stdin_ = -1;
-  bool ready_ = false;
-};
-
 TEST_F(SorterRun, ACustomerFileHeldElsewhereEndsInTheSortersTrap) {
-  Holder holder(shop_dir() + "CUSTOMER.REC", "update");
-  ASSERT_TRUE(holder.ready());
+  RecordFileHolder holder(shop_dir() + "CUSTOMER.REC", "update",
+                          std::to_string(kCustomerRecordLength));
+  ASSERT_EQ(holder.first_line(), "ready");
   RunResult r = run_sorter(block(1), "{ESC}");
   EXPECT_EQ(r.exit_status, 1) << dump(r);
   EXPECT_EQ(programs_of(r), std::vector<std::string>{"VOMIREK"}) << dump(r);
