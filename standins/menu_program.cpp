@@ -4,9 +4,8 @@
 #include "common/console/console.h"
 #include "common/frame/hand_over.h"
 #include "common/frame/program_end.h"
-#include "common/frame/screen_title.h"
-#include "common/frame/startup.h"
 #include "common/settings/settings.h"
+#include "standins/standin_frame.h"
 #include "standins/standin_screen.h"
 
 namespace shop::standins {
@@ -28,15 +27,8 @@ void draw(const Menu& menu, const std::string& message) {
   screen.print_at(23, 15, "ENTER CHOICE, <ESC>=Exit-->");
 }
 
-}  // namespace
-
-void run_menu(const Menu& menu) {
-  load_block_at_start();
-  console().set_program_name(menu.name);
+[[noreturn]] void run_menu_screen(const Menu& menu) {
   CommonBlock& block = common_block();
-  if (block.screen_foreground() == 0 && block.screen_background() == 0) {
-    block.set_number(slot::kScreenForeground, 7);
-  }
   std::string message;
   for (;;) {
     draw(menu, message);
@@ -61,6 +53,12 @@ void run_menu(const Menu& menu) {
     }
     hand_over(entry.program);
   }
+}
+
+}  // namespace
+
+void run_menu(const Menu& menu) {
+  run_standin({menu.name, ""}, [&menu] { run_menu_screen(menu); });
 }
 
 }  // namespace shop::standins

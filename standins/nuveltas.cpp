@@ -7,23 +7,23 @@
 // "N" (or ESC) keeps it and goes back to the estimating menu.
 #include "common/console/console.h"
 #include "common/console/keys.h"
-#include "common/error/shop_error.h"
-#include "common/frame/hand_over.h"
 #include "common/records/file_names.h"
 #include "common/records/file_operations.h"
 #include "common/records/job_file_record.h"
 #include "common/records/record_file.h"
+#include "estimating/estimate_hand_over.h"
 #include "estimating/estimate_work_file.h"
+#include "estimating/selection_code.h"
 #include "standins/estimate_standin.h"
 #include "standins/standin_screen.h"
 
-namespace {
+namespace shop::standins::nuveltas {
 
-using namespace shop;
+namespace {
 
 // True for "Y", false for "N" or ESC; other keys are not taken.
 bool replace_confirmed() {
-  standins::print_centred(14, "REPLACE THE ESTIMATE IN THE WORK FILE? (Y/N)");
+  print_centred(14, "REPLACE THE ESTIMATE IN THE WORK FILE? (Y/N)");
   for (;;) {
     const int key = console().read_key();
     if (key == 'Y' || key == 'y') return true;
@@ -54,15 +54,17 @@ void write_fresh_work_file(const std::string& name) {
 
 }  // namespace
 
+[[noreturn]] void run() {
+  show_estimate_standin("NUVELTAS", {"NEW ESTIMATE", "STARTING A FRESH ESTIMATE"});
+  const std::string name = work_file_full_name();
+  if (!may_replace_work_file(name)) estimating::leave_estimate(estimating::kKalumer);
+  write_fresh_work_file(name);
+  estimating::leave_estimate(estimating::kOrtelan);
+}
+
+}  // namespace shop::standins::nuveltas
+
 int main() {
-  standins::start_estimate_standin("NUVELTAS");
-  standins::show_estimate_standin("NUVELTAS", {"NEW ESTIMATE", "STARTING A FRESH ESTIMATE"});
-  try {
-    const std::string name = standins::work_file_full_name();
-    if (!may_replace_work_file(name)) hand_over("KALUMER");
-    write_fresh_work_file(name);
-  } catch (const ShopError& e) {
-    standins::estimate_standin_failed(e);
-  }
-  hand_over("ORTELAN");
+  shop::standins::run_standin(shop::standins::estimate_standin("NUVELTAS"),
+                              shop::standins::nuveltas::run);
 }

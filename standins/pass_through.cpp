@@ -5,10 +5,9 @@
 // their own that pass the estimate work file on.)
 #include <string>
 
-#include "common/block/common_block.h"
 #include "common/console/console.h"
 #include "common/frame/hand_over.h"
-#include "common/frame/startup.h"
+#include "standins/standin_frame.h"
 #include "standins/standin_screen.h"
 
 #ifndef STANDIN_NAME
@@ -18,20 +17,21 @@
 #error "STANDIN_MENU names the menu it hands back to"
 #endif
 
-int main() {
-  using namespace shop;
+namespace shop::standins::pass_through {
+
+[[noreturn]] void run() {
   const std::string name = STANDIN_NAME;
   const std::string menu = STANDIN_MENU;
-  load_block_at_start();
-  console().set_program_name(name);
-  Screen& screen = console().screen();
-  screen.clear();
-  std::string line1 = name;
-  std::string line2 = "THIS PROGRAM IS NOT PART OF THIS SYSTEM";
-  std::string line3 = "Press Any Key to Return to " + menu;
-  standins::print_centred(10, line1);
-  standins::print_centred(12, line2);
-  standins::print_centred(14, line3);
+  console().screen().clear();
+  print_centred(10, name);
+  print_centred(12, "THIS PROGRAM IS NOT PART OF THIS SYSTEM");
+  print_centred(14, "Press Any Key to Return to " + menu);
   console().read_key();
   hand_over(menu);
+}
+
+}  // namespace shop::standins::pass_through
+
+int main() {
+  shop::standins::run_standin({STANDIN_NAME, STANDIN_MENU}, shop::standins::pass_through::run);
 }

@@ -7,15 +7,7 @@
 
 namespace shop::standins {
 
-void show_standin_heading() {
-  const CommonBlock& block = common_block();
-  Screen& screen = console().screen();
-  screen.set_colors(static_cast<int>(block.screen_foreground()),
-                    static_cast<int>(block.screen_background()));
-  screen.clear();
-  screen.print_at(1, heading_column(heading_half_length()), block.firm_heading());
-  screen.print_at(2, 1, std::string(79, '_'));
-}
+void show_standin_heading() { draw_screen_title(true, false); }
 
 void print_centred(int row, const std::string& text) {
   console().screen().print_at(row, heading_column(text.size() / 2.0), text);

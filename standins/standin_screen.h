@@ -4,8 +4,8 @@
 
 namespace shop::standins {
 
-// Sets the shared colours, clears the screen and prints firm_heading centred on row 1 over 79
-// underscores on row 2.
+// The screen title: the shared colours set, the screen cleared and firm_heading centred on
+// row 1 over 79 underscores on row 2.
 void show_standin_heading();
 
 // Prints text centred on the row, as the screen title centres the heading.

@@ -6,17 +6,17 @@
 
 #include "common/console/console.h"
 #include "common/console/keys.h"
-#include "common/error/shop_error.h"
-#include "common/frame/hand_over.h"
 #include "common/records/job_file_record.h"
 #include "common/records/record_file.h"
+#include "estimating/estimate_hand_over.h"
 #include "estimating/estimate_work_file.h"
 #include "estimating/selection_code.h"
 #include "standins/estimate_standin.h"
 
+namespace shop::standins::vek {
+
 namespace {
 
-using namespace shop;
 using namespace shop::estimating;
 
 std::string section_name(int code) {
@@ -29,17 +29,19 @@ std::string section_name(int code) {
   }
 }
 
+// The code stored in record 1, and the estimate handed to the program.
 [[noreturn]] void pass_on(RecordFile& work, int code, std::string_view program) {
-  store_selection_code(work, code);
-  close_all_files();
-  hand_over(std::string(program));
+  chain_to_section_owner(work, code, program);
 }
 
-[[noreturn]] void run(RecordFile& work) {
-  work.open(standins::work_file_full_name(), kJobFileRecordLength, OpenKind::Update);
+}  // namespace
+
+[[noreturn]] void run() {
+  RecordFile work;
+  work.open(work_file_full_name(), kJobFileRecordLength, OpenKind::Update);
   const int code = read_selection_code(work);
   if (code == selection_code::kAllSections || code < 0) {
-    standins::show_estimate_standin(
+    show_estimate_standin(
         "VEK", {"TYPESETTING, CAMERA & PROOFS, PLATES & STRIPPING, INKS", "",
                 "ALL SECTIONS IN ORDER"});
     console().screen().print_at(
@@ -53,7 +55,7 @@ std::string section_name(int code) {
     }
   }
   if (code >= selection_code::kTypesetting && code <= selection_code::kInks) {
-    standins::show_estimate_standin("VEK", {section_name(code)});
+    show_estimate_standin("VEK", {section_name(code)});
     console().screen().print_at(23, 1, "Press Any Key to Return to the SELECTION MENU");
     console().read_key();
   }
@@ -61,14 +63,8 @@ std::string section_name(int code) {
   pass_on(work, code, kOrtelan);
 }
 
-}  // namespace
+}  // namespace shop::standins::vek
 
 int main() {
-  standins::start_estimate_standin("VEK");
-  RecordFile work;
-  try {
-    run(work);
-  } catch (const ShopError& e) {
-    standins::estimate_standin_failed(e);
-  }
+  shop::standins::run_standin(shop::standins::estimate_standin("VEK"), shop::standins::vek::run);
 }

@@ -20,12 +20,16 @@ int heading_column(double half_length) {
 
 void show_screen_title() {
   const ProgramVariant& variant = program_variant(current_program());
+  draw_screen_title(variant.title_sets_colours, variant.title_has_maintenance_line);
+}
+
+void draw_screen_title(bool sets_colours, bool maintenance_line) {
   const CommonBlock& block = common_block();
   Screen& screen = console().screen();
-  if (variant.title_sets_colours) forms::use_normal_colours();
+  if (sets_colours) forms::use_normal_colours();
   screen.clear();
   int row = 1;
-  if (variant.title_has_maintenance_line) {
+  if (maintenance_line) {
     screen.print_at(1, 30, "SCHEDULED MAINTENANCE");
     row = 2;
   }

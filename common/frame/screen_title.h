@@ -9,6 +9,10 @@ namespace shop {
 // column 30 of row 1 first, so its heading and underline stand one row lower.
 void show_screen_title();
 
+// The same, told whether to set the shared colours first and whether the maintenance line
+// stands above the heading (the suite's stand-ins draw it so, outside the variant table).
+void draw_screen_title(bool sets_colours, bool maintenance_line);
+
 // The column at which a heading of this many characters starts.
 int heading_column(double half_length);
 

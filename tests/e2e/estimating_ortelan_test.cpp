@@ -154,6 +154,18 @@ TEST_F(EstimateRoad, BackFromVekOpensTheJobClassification) {
   EXPECT_EQ(work_file().text(1, job_header::kStatus), "*");
 }
 
+// Code 11 passes VEK straight through without a key read; its screen is dumped all the same at
+// the hand-over, and ORTELAN numbers its screens on after it.
+TEST_F(EstimateRoad, AStandInPassingStraightOnLeavesItsScreen) {
+  prepare_estimate(11);
+  const RunResult r = run("VEK", "{ESC}{ESC}");
+  ASSERT_GE(r.screens.size(), 2u) << dump(r);
+  EXPECT_EQ(r.screens[0].program, "VEK");
+  EXPECT_EQ(r.screens[1].program, "ORTELAN");
+  EXPECT_EQ(r.screens[1].number, r.screens[0].number + 1);
+  EXPECT_GE(find_screen(r, "ORTELAN", "JOB DESCRIPTION"), 1) << dump(r);
+}
+
 struct StartCase {
   int code;
   const char* first_screen;
