@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "common/demo_shop/demo_shop_part.h"
 #include "common/records/bindery_operation_record.h"
 #include "common/records/record_file.h"
 #include "estimating/shop_tables.h"
-#include "standins/demo_shop/demo_shop.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "common/demo_shop/demo_shop_part.h"
 #include "common/records/record_file.h"
 #include "jobs/cost_centers/cost_center_tables.h"
-#include "standins/demo_shop/demo_shop.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/demo_shop/demo_shop_part.h"
 #include "common/records/job_group.h"
 #include "common/records/record_file.h"
-#include "standins/demo_shop/demo_shop.h"
 
 namespace {
 

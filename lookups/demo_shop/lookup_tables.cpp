@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/demo_shop/demo_shop_part.h"
 #include "common/records/customer_files.h"
 #include "common/records/record_file.h"
 #include "lookups/demo_shop/demo_key_files.h"
 #include "lookups/lookup_files.h"
-#include "standins/demo_shop/demo_shop.h"
 
 namespace {
 

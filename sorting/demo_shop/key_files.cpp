@@ -7,8 +7,8 @@
 #include "common/block/common_block.h"
 #include "common/console/console.h"
 #include "common/console/scripted_backend.h"
+#include "common/demo_shop/demo_shop_part.h"
 #include "sorting/key_passes.h"
-#include "standins/demo_shop/demo_shop.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "common/demo_shop/demo_shop_part.h"
 #include "common/records/customer_files.h"
 #include "common/records/record_file.h"
 #include "common/settings/settings.h"
-#include "standins/demo_shop/demo_shop.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "standins/demo_shop/demo_shop.h"
+#include "common/demo_shop/demo_shop_part.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 
 #include "common/error/shop_error.h"
 
@@ -10,26 +9,12 @@ namespace shop::demo {
 
 namespace {
 
-std::map<std::string, DemoShopWriter>& parts() {
-  static std::map<std::string, DemoShopWriter> registered;
-  return registered;
+// Writes every registered part into dir (created if missing). Throws what a part throws.
+void write_demo_shop(const std::string& dir) {
+  for (const auto& [key, writer] : demo_shop_parts()) writer(dir);
 }
 
 }  // namespace
-
-DemoShopPart::DemoShopPart(std::string order_key, DemoShopWriter writer) {
-  parts().emplace(std::move(order_key), std::move(writer));
-}
-
-void write_demo_shop(const std::string& dir) {
-  for (const auto& [key, writer] : parts()) writer(dir);
-}
-
-std::string padded(const std::string& text, std::size_t width) {
-  std::string out = text.substr(0, width);
-  out.resize(width, ' ');
-  return out;
-}
 
 }  // namespace shop::demo
 
