@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "common/block/common_block.h"
-#include "common/clock/clock.h"
 #include "common/console/console.h"
+#include "common/forms/message.h"
 #include "common/console/keys.h"
 #include "common/error/shop_error.h"
 #include "common/frame/current_program.h"
@@ -114,9 +114,7 @@ std::optional<CustomerChoice> search_customer_file(const std::string& customer_c
       }
     }
   }  // the customer file is closed before the user is asked again
-  console().screen().print_at(22, 1, "CUSTOMER NOT IN FILE");
-  console().show();
-  pause_seconds(kNotInFilePause);
+  forms::show_message_over(22, 1, "CUSTOMER NOT IN FILE", kNotInFilePause);
   return std::nullopt;
 }
 

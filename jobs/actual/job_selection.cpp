@@ -1,7 +1,5 @@
 #include "jobs/actual/job_selection.h"
 
-#include "common/block/common_block.h"
-#include "common/clock/clock.h"
 #include "common/console/console.h"
 #include "common/console/keys.h"
 #include "common/error/shop_error.h"
@@ -10,7 +8,6 @@
 #include "common/forms/program_title.h"
 #include "common/forms/prompt_line.h"
 #include "common/frame/field_editor.h"
-#include "common/frame/screen_title.h"
 #include "common/records/job_file_record.h"
 #include "jobs/actual/actual_steps.h"
 #include "jobs/entry/leading_number.h"
