@@ -12,10 +12,10 @@
 #include "common/clock/clock.h"
 #include "common/printer/printer.h"
 #include "common/printer/printer_faults.h"
+#include "common/runtime/test_runtime.h"
 #include "jobs/actual/hours_job.h"
 #include "jobs/actual/hours_report.h"
 #include "jobs/cost_centers/cost_center_names.h"
-#include "tests/support/scoped_env.h"
 #include "tests/unit/jobs_test_files.h"
 #include "tests/unit/records_temp_dir.h"
 
@@ -24,7 +24,6 @@ namespace {
 
 using namespace shop::actual;
 
-using testing::ScopedEnv;
 
 const std::string kDoubleRule(79, '=');
 const std::string kClosingLine(79, '-');
@@ -49,12 +48,8 @@ const std::string kJobLine = " 26087 " "  -  " "PROGRAM TEXT 24 PAGES    " "  - 
 
 class HoursReport : public ::testing::Test {
  protected:
-  HoursReport()
-      : today_("SHOP_TODAY", "2026-12-31"),
-        printer_env_("SHOP_PRINTER", dir_.file("printer.out").c_str()),
-        faults_env_(std::in_place, "SHOP_PRINTER_FAULTS", nullptr) {
-    reset_clock();
-    reset_injected_printer_faults();
+  // The test runtime's clock reads 2026-12-31 and its printer writes to its scratch file.
+  HoursReport() {
     testing::set_test_block(dir_.prefix());
     testing::write_test_cost_center_tables(dir_.prefix());
     testing::TestJobPart part{'*', 26087, "PROGRAM TEXT 24 PAGES", 2, 1, {2, 0, 1}};
@@ -68,11 +63,6 @@ class HoursReport : public ::testing::Test {
     job_ = load_job_for_hours(job_file_, 2);
     printer_.set_width(132);
   }
-  ~HoursReport() override {
-    reset_injected_printer_faults();
-    reset_clock();
-  }
-
   void add(int slot, float straight, float overtime) {
     job_.hours[slot].added_straight += straight;
     job_.hours[slot].stored.to_date_straight += straight;
@@ -81,12 +71,11 @@ class HoursReport : public ::testing::Test {
   }
   std::string printed() {
     printer_.close();
-    std::ifstream in(dir_.file("printer.out"), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return runtime_.printed();
   }
   void inject_faults(const char* setting) {
-    faults_env_.emplace("SHOP_PRINTER_FAULTS", setting);
-    reset_injected_printer_faults();
+    runtime_.env().set_variable("SHOP_PRINTER_FAULTS", setting);
+    reset_injected_printer_faults();  // read again at the next write
   }
   float work_counter() const { return common_block().work_counter(); }
   void set_work_counter(float value) { common_block().set_number(slot::kWorkCounter, value); }
@@ -95,10 +84,8 @@ class HoursReport : public ::testing::Test {
     return kHoursSlotsTable.load(job_file_.buffer())[slot];
   }
 
+  TestRuntime runtime_;
   testing::RecordsTempDir dir_;
-  ScopedEnv today_;
-  ScopedEnv printer_env_;
-  std::optional<ScopedEnv> faults_env_;
   CostCenterNames names_;
   RecordFile job_file_;
   HoursJob job_;
@@ -139,7 +126,7 @@ TEST_F(HoursReport, PagesByTheCounterTheProgramBeforeLeft) {
       {56, 1, true, true, 10},   // past 50: form feed, line end and a new page
   };
   for (const Case& c : cases) {
-    std::filesystem::remove(dir_.file("printer.out"));
+    std::filesystem::remove(runtime_.file("printer.out"));
     set_work_counter(c.counter_before);
     const int slots[] = {1, 12, 16, 29, 2};
     for (int i = 0; i < c.slot_lines; ++i) add(slots[i], 0.25f, 0);
@@ -156,7 +143,7 @@ TEST_F(HoursReport, ARetriedPrinterFaultPrintsTheReportOnceAndWhole) {
   HoursJob same = job_;
   print_hours_report(same, names_, job_file_, printer_);
   const std::string expected = printed();
-  std::filesystem::remove(dir_.file("printer.out"));
+  std::filesystem::remove(runtime_.file("printer.out"));
   set_work_counter(0);
 
   int prompts = 0;

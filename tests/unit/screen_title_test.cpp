@@ -4,21 +4,14 @@
 #include "common/console/console.h"
 #include "common/frame/current_program.h"
 #include "common/frame/screen_title.h"
+#include "common/runtime/test_runtime.h"
 
 namespace shop {
 namespace {
 
 class ScreenTitle : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = common_block();
-    console().screen() = Screen();
-  }
-  void TearDown() override {
-    common_block() = saved_;
-    set_current_program(ProgramId::kOrtelan);
-  }
-  CommonBlock saved_;
+  TestRuntime runtime_;  // a block and a screen of the test's own
 };
 
 TEST_F(ScreenTitle, HeadingIsCentredOverTheUnderline) {
