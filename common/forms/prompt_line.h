@@ -9,7 +9,7 @@ namespace shop::forms {
 
 constexpr int kPromptRow = 23;
 
-// A prompt and its place.
+// A prompt and its place. The text is not copied: a literal, or a text that outlives the prompt.
 struct Prompt {
   std::string_view text;
   int row = kPromptRow;
