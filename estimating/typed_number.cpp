@@ -2,14 +2,9 @@
 
 #include <cmath>
 
-#include "common/forms/typed_number.h"
 #include "common/records/encoding.h"
 
 namespace shop::estimating {
-
-double typed_value(std::string_view text) {
-  return forms::typed_number(text, forms::kEstimateEntry);
-}
 
 std::optional<long> thousandths_from_inches(double inches) {
   if (!std::isfinite(inches) || inches < 0) return std::nullopt;

@@ -1,5 +1,5 @@
-// Typed numbers and the checks that keep values out of fields they do not fit; the start of the
-// estimate menu program by code and the owners of the sections.
+// The checks that keep typed values out of fields they do not fit; the start of the estimate
+// menu program by code and the owners of the sections.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,17 +9,6 @@
 
 namespace shop::estimating {
 namespace {
-
-TEST(TypedValue, ReadsTheNumberTheEntryBeginsWith) {
-  struct Case { const char* text; double value; };
-  const Case cases[] = {
-      {"", 0},        {"ABC", 0},      {"12", 12},       {"  12", 12},   {"8.5", 8.5},
-      {"-3", -3},     {"+4", 4},       {".5", 0.5},      {"12AB", 12},   {"1.2.3", 1.2},
-      {"1,000", 1000}, {"1,234.5", 1234.5}, {"2E3", 2000}, {"2D2", 200},  {"2E", 2},
-      {"-", 0},       {".", 0},
-  };
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(typed_value(c.text), c.value) << c.text;
-}
 
 TEST(FieldChecks, RefuseValuesThatDoNotFit) {
   EXPECT_EQ(thousandths_from_inches(0), 0);
@@ -38,7 +27,7 @@ TEST(FieldChecks, RefuseValuesThatDoNotFit) {
   EXPECT_EQ(whole_count(32767), 32767);
   EXPECT_EQ(whole_count(32768), std::nullopt);
   EXPECT_EQ(whole_count(-1), std::nullopt);
-  EXPECT_EQ(whole_count(typed_value("9E9")), std::nullopt);
+  EXPECT_EQ(whole_count(9e9), std::nullopt);
 }
 
 TEST(SelectionCode, StartScreenAndCurrentChoiceByCode) {

@@ -36,6 +36,8 @@ TEST(TypedNumber, ReadsTheNumberTheTextBeginsWithInEachReading) {
       {"-.25", -0.25, -0.25, -0.25, -0.25},
       {"1.2.3", 1.2, 1.2, 1.2, 1.2},
       {"1,250", 1250, 1250, 1, 1},   // commas dropped, or the end of the number
+      {"1,234.5", 1234.5, 1234.5, 1, 1},
+      {".", 0, 0, 0, 0},
       {"2E3", 2000, 2000, 2, 2000},  // the job programs take no exponent
       {"2d-1", 0.2, 0.2, 2, 0.2},
       {"2E", 2, 2, 2, 2},            // an exponent without digits is no exponent
