@@ -45,6 +45,10 @@ void draw(const Menu& menu, const std::string& message) {
       message = entry.program + " IS NOT BUILT YET";
       continue;
     }
+    if (entry.prepare) {
+      message = entry.prepare();
+      if (!message.empty()) continue;
+    }
     block.set_number(slot::kAccessValue, suite_access_value());
     if (entry.sort_selector != 0) {
       block.set_number(slot::kSortSelector, entry.sort_selector);

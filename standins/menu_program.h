@@ -11,6 +11,9 @@ struct MenuEntry {
   std::string label;       // what the shop calls it ("ACTUAL HOURS ENTRY")
   std::string program;     // the program handed over to
   float sort_selector = 0; // for the key sorter: 1 customers, 2 jobs
+  // Fills what the program needs in the block before the hand-over; returns the message to
+  // show instead of starting it when it cannot, "" to start it.
+  std::string (*prepare)() = nullptr;
 };
 
 struct Menu {
