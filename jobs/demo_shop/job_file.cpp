@@ -2,7 +2,9 @@
 // program leave them, with their bindery slots and their hours record (the estimate's hours and
 // some hours already worked). The season program of the church has three parts. The bindery
 // slots use the demo shop's operations 1-5 of "BINDERY.EST": cut & trim, fold, saddle stitch,
-// drill and pad.
+// drill and pad, and 14, round corner. The last jobs carry what the job costing reads as well:
+// the stock's price, the estimated price, the miscellaneous lines and the estimate's material
+// amounts; their hours are completed, and the bakery's holiday job has its stickers billed.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -41,6 +43,21 @@ struct DemoBinderySlot {
   float quantity;
 };
 
+// A miscellaneous line: class "O", "E" or "D", its charge, and whether it is for all multiples.
+struct DemoMiscLine {
+  char line_class;
+  const char* description;
+  double charge;
+  bool for_all_multiples;
+};
+
+// The estimate's material amount of a costing line (record +11), and the amount an earlier
+// costing found.
+struct DemoMaterials {
+  int line;
+  double estimated, actual;
+};
+
 struct DemoPart {
   char status;
   const DemoCustomer* customer;
@@ -59,6 +76,12 @@ struct DemoPart {
   const char* purchase_order;
   std::vector<DemoBinderySlot> bindery;
   std::vector<DemoHours> hours;
+  // What the job costing reads; the parts before the costing jobs leave these at their defaults.
+  float stock_price = 0;  // per 1,000 sheets
+  double estimated_price = 0;
+  int multiples = 1;
+  std::vector<DemoMiscLine> misc = {};
+  std::vector<DemoMaterials> materials = {};
 };
 
 const std::vector<DemoPart> kParts = {
@@ -96,6 +119,33 @@ const std::vector<DemoPart> kParts = {
      1, 0, 1, 1, "MEMBERSHIP CARDS, 800", "BJ-2210",
      {{1, 1, 800}},
      {{1, -1, 0, 1, 0}, {12, -1.5f, 0, 1.5f, 0}, {14, -0.5f, 0, 0.5f, 0}}},
+    // The bakery's holiday job: its stickers billed, the hours of its catalog (part index 1)
+    // completed.
+    {'C', &kMaple, 26125, 1195, "12/02/26", "12/16/26", "BAG STICKERS 3 IN ROUND", 5000, 3, 3, 1,
+     1, 0, 2, 1, "HOLIDAY CATALOG AND BAG STICKERS", "ML-0107",
+     {{1, 1, 5000}},
+     {{1, -0.5f, 0, 0.5f, 0}, {12, -1.5f, 0, 1.5f, 0}, {14, -0.5f, 0, 0.5f, 0}},
+     38.50f, 246.00, 1, {}, {{12, 41.20, 41.20}, {13, 9.00, 9.00}}},
+    {'H', &kMaple, 26125, 1195, "12/02/26", "12/16/26", "HOLIDAY CATALOG 16 PAGES", 2000, 8.5, 11, 16,
+     3, 2, 2, 2, "HOLIDAY CATALOG AND BAG STICKERS", "ML-0107",
+     {{1, 1, 2000}, {2, 4, 2000}, {3, 1, 2000}},
+     {{1, -3, 0, 2.5f, 0}, {2, -1, 0, 1, 0}, {4, -1.5f, 0, 1, 0}, {5, -0.5f, 0, 0.5f, 0}, {10, -2, 0, 1.5f, 0},
+      {11, -1, 0, 0.75f, 0}, {29, -0.5f, 0, 0.5f, 0}, {12, -5, -1, 4.5f, 0.5f}, {13, -2, 0, 1.5f, 0},
+      {14, -0.75f, 0, 0.75f, 0}, {15, -2, 0, 1.25f, 0}, {16, -1.5f, 0, 0.5f, 0}},
+     92.30f, 2865.00, 1,
+     {{'O', "DIE CUT COVER", 185.00, false}, {'E', "RUSH CHARGE", 45.00, false},
+      {'D', "DELIVERY TO STORE", 35.00, false}},
+     {{4, 18.00, 0}, {5, 4.50, 0}, {10, 30.00, 0}, {11, 52.00, 0}, {12, 196.00, 0}, {13, 42.00, 0},
+      {14, 0, 0}, {16, 14.00, 0}}},
+    // Hours completed and ready to cost: two multiples of the card on the sheet.
+    {'H', &kRiverside, 26130, 1198, "12/04/26", "12/17/26", "REMINDER POSTCARDS 4X6", 2500, 4, 6, 2,
+     2, 0, 1, 1, "APPOINTMENT REMINDER POSTCARDS", "RD-4480",
+     {{1, 1, 2500}, {14, 1, 2500}},
+     {{1, -1, 0, 1, 0}, {11, -0.5f, 0, 0.5f, 0}, {12, -2.5f, 0, 2.75f, 0}, {14, -0.5f, 0, 0.5f, 0},
+      {15, -0.75f, 0, 0.75f, 0}},
+     121.50f, 612.00, 2,
+     {{'O', "MAILING LIST MERGE", 60.00, false}, {'D', "DELIVERY", 25.00, true}},
+     {{11, 13.50, 0}, {12, 64.00, 0}, {13, 12.00, 0}, {15, 6.00, 0}}},
 };
 
 // The records the job ticket program fills for a demo job; the others stay zero bytes.
@@ -129,10 +179,12 @@ shop::JobHeaderRecord demo_header(const DemoPart& part) {
   h.final_size_first = static_cast<int>(shop::scale_and_round(part.width, 100));
   h.final_size_second = static_cast<int>(shop::scale_and_round(part.height, 100));
   h.pages = part.pages;
-  h.multiples = 1;
+  h.multiples = part.multiples;
   h.paper_group = 1;
   h.paper_sub_group = 1;
   h.stock = {23000, 35000};
+  h.stock_price = part.stock_price;
+  h.estimated_price = part.estimated_price;
   h.cutting_method = 'A';
   h.press = {11500, 17500};
   h.difficulty = 100;
@@ -168,8 +220,25 @@ shop::JobGroup demo_group(const DemoPart& part) {
     group.hours.slots[h.slot] = {h.estimated_straight, h.estimated_overtime, h.to_date_straight,
                                  h.to_date_overtime};
   }
+  for (std::size_t k = 0; k < part.misc.size(); ++k) {
+    const DemoMiscLine& demo = part.misc[k];
+    group.bindery.lines[k] = {demo.line_class, demo.description, demo.charge, 'N'};
+    group.bindery.set_flag(shop::multiples_flags::misc_line_flag(static_cast<int>(k) + 1), demo.for_all_multiples);
+  }
+  for (const DemoMaterials& m : part.materials) {
+    group.material_amounts.lines[static_cast<std::size_t>(m.line - 1)] = {m.estimated, m.actual};
+  }
   return group;
 }
+
+// The records the costing jobs add: their miscellaneous lines and material amounts.
+constexpr auto kDemoCostingRecords = [] {
+  using namespace shop;
+  namespace g = group_record;
+  return group_table<JobGroup>(
+      member_record(g::kMiscellaneous, &JobGroup::bindery, kMiscCostsTable),
+      member_record(g::kCostingFirst, &JobGroup::material_amounts, kMaterialAmountsTable));
+}();
 
 void write_job_file(const std::string& dir) {
   using namespace shop;
@@ -184,7 +253,9 @@ void write_job_file(const std::string& dir) {
   file.write(1);
   for (std::int64_t g = 1; g <= groups; ++g) {
     const std::int64_t header = group_first_record(g, kJobGroupSize);
-    kDemoRecords.save(file, header, demo_group(kParts[g - 1]));
+    const DemoPart& part = kParts[g - 1];
+    kDemoRecords.save(file, header, demo_group(part));
+    if (!part.misc.empty() || !part.materials.empty()) kDemoCostingRecords.save(file, header, demo_group(part));
     // Kept with the customer code and name by the job ticket program.
     file.read(header);
     file.set(job_header::kCustomerExtra, {' ', ' '});
