@@ -11,7 +11,11 @@ namespace {
 void show_progress(Screen& screen, int first_column, const std::string& first,
                    const std::string& second) {
   screen.print_at(kProgressRow, first_column, first);
-  if (screen.col() > kProgressSecondColumn) screen.new_line();
+  // Past column 40: blanks to the end of the row, so that nothing of a longer line before
+  // stays, and on at the next row.
+  if (screen.col() > kProgressSecondColumn) {
+    screen.print(std::string(static_cast<std::size_t>(Screen::kCols + 1 - screen.col()), ' '));
+  }
   screen.print(std::string(static_cast<std::size_t>(kProgressSecondColumn - screen.col()), ' '));
   screen.print(second);
 }

@@ -2,7 +2,7 @@
 // The line a search leaves on row 15 for each group it passes by, written over the one before:
 // the number search's and the search by words'. As every screen line of the shop's programs it
 // is built left to right, the second part at column 40 (blanks up to it), on the next row when
-// the first part reaches past that column.
+// the first part reaches past that column (the rest of row 15 blanked).
 #include "common/console/screen.h"
 #include "quotes/group_header.h"
 #include "quotes/lookup_variant.h"

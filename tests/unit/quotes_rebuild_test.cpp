@@ -1,6 +1,9 @@
 // The retrieval of a stored quote or historical job: which groups are its parts, the rebuilt
 // estimate work file byte for byte, its replacement of the work file, and the delete's bytes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdint>
@@ -196,6 +199,45 @@ TEST_F(RetrievalTest, AWorkFileHeldByAnotherProgramIsLeftAsItWas) {
   EXPECT_EQ(testing::error_number_of([&] { replace_work_file(work, rebuilt); }),
             err::kPermissionDenied);
   holder.finish();
+  EXPECT_EQ(testing::file_records(work), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.prefix()),
+                          std::filesystem::directory_iterator()),
+            2);
+}
+
+// Files may grow only so far for a while (as on a disk that fills up): the temporary file's
+// write stops part way, and the estimate in the work file stays as it was.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    signal_before_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signal_before_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*signal_before_)(int) = nullptr;
+};
+
+TEST_F(RetrievalTest, AFailureMidwayLeavesThePreviousEstimateWhole) {
+  open_file(quote_lookup(), {quote_group(1179, "CORNER", 1)});
+  const std::string work = dir_.file("PASSB.EST");
+  testing::write_lookup_file(work, quote_lookup(), {quote_group(5)});
+  const Records before = testing::file_records(work);
+  const RecordBytes rebuilt = rebuild(parts_of(2));
+  int error = 0;
+  {
+    FileSizeLimit limit(8000);
+    error = testing::error_number_of([&] { replace_work_file(work, rebuilt); });
+  }
+  EXPECT_NE(error, 0);
   EXPECT_EQ(testing::file_records(work), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.prefix()),
                           std::filesystem::directory_iterator()),

@@ -10,6 +10,7 @@
 #include "common/records/record_file.h"
 #include "quotes/group_search.h"
 #include "quotes/group_walk.h"
+#include "quotes/progress_line.h"
 #include "tests/unit/quotes_test_files.h"
 #include "tests/unit/records_temp_dir.h"
 
@@ -139,6 +140,48 @@ TEST_F(GroupSearchTest, AFileWithoutGroupsHasNone) {
   RecordFile file;
   file.open(path, kJobFileRecordLength, OpenKind::Update);
   EXPECT_EQ(held_record_count(file), 0);
+}
+
+// The first part, blanks to column 39, the second part from column 40.
+std::string at_column_40(std::string first, const std::string& second) {
+  first.resize(39, ' ');
+  return first + second;
+}
+
+// The line each passed group leaves on row 15, written over the one before it.
+TEST(ProgressLine, EachLineIsWrittenWhollyOverTheOneBefore) {
+  GroupHeader longer;
+  longer.quote_number = 123456;
+  longer.job_number = 1234567;
+  longer.customer_code = "RIVERSIDE";
+  longer.job_description = "APPOINTMENT CARDS 2X3.5  ";
+  longer.date = "12/01/26";
+  GroupHeader shorter = longer;
+  shorter.quote_number = 12;
+  shorter.job_number = 7;
+  shorter.customer_code = "ACORN    ";
+  shorter.job_description = "CARDS                    ";
+  const struct {
+    const char* what;
+    void (*show)(Screen&, const LookupVariant&, const GroupHeader&);
+    const LookupVariant& variant;
+    std::vector<std::string> rows;  // 15 and 16
+  } cases[] = {
+      {"quote number", show_number_progress, quote_lookup(),
+       {at_column_40("          12", "ACORN"), ""}},
+      {"job number", show_number_progress, history_lookup(),
+       {at_column_40(" 7   CARDS", "ACORN     12/01/26"), ""}},
+      // Past column 40 the second part goes to column 40 of the next row.
+      {"words", show_description_progress, quote_lookup(),
+       {"QUOTE NUMBER: 12  CARDS", std::string(39, ' ') + "CUSTOMER CODE: ACORN"}},
+  };
+  for (const auto& c : cases) {
+    Screen screen;
+    c.show(screen, c.variant, longer);
+    c.show(screen, c.variant, shorter);
+    EXPECT_EQ(screen.row_text(15), c.rows[0]) << c.what;
+    EXPECT_EQ(screen.row_text(16).substr(0, c.rows[1].size()), c.rows[1]) << c.what;
+  }
 }
 
 }  // namespace
