@@ -22,7 +22,8 @@ TEST(DemoBuild, BuildsEveryProgramTheDemoRunsAndNoTest) {
   const std::string commands =
       output_of("ninja -C '" SHOP_BUILD_DIR "' -t commands shop_programs 2>&1");
   for (const char* program : {"COST", "SCHEDULE", "KALUMER", "ACTUAL", "ORTELAN", "HASKIRO",
-                              "VOMIREK", "NUVELTAS", "VEK", "VOSKA", "TREMOSA", "QUOTE", "JOB",
+                              "VOMIREK", "FENDRIMA", "TALVERO", "NUVELTAS", "VEK", "VOSKA",
+                              "TREMOSA", "QUOTE", "JOB",
                               "ZENTHALO", "TORVANE", "BELMISK", "make-demo-shop"}) {
     EXPECT_NE(commands.find(std::string(" -o bin/") + program + " "), std::string::npos)
         << program << " is not built:\n" << commands.substr(0, 2000);
