@@ -5,31 +5,21 @@
 // drill and pad, and 14, round corner. The last jobs carry what the job costing reads as well:
 // the stock's price, the estimated price, the miscellaneous lines and the estimate's material
 // amounts; their hours are completed, and the bakery's holiday job has its stickers billed.
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/demo_shop/demo_shop_part.h"
 #include "common/records/job_group.h"
-#include "common/records/record_file.h"
+#include "jobs/demo_shop/demo_job_groups.h"
 
 namespace {
 
-using shop::OpenKind;
-using shop::RecordFile;
-
-struct DemoCustomer {
-  const char* code;
-  const char* name;
-  const char* address;
-  const char* city;
-};
-
-const DemoCustomer kRiverside = {"RIVERSIDE", "RIVERSIDE DENTAL GROUP", "77 WATER STREET", "HAMILTON, OH 45011"};
-const DemoCustomer kCornerstone = {"CORNER", "CORNERSTONE CHURCH", "15 CHAPEL LANE", "MASON, OH 45040"};
-const DemoCustomer kMaple = {"MAPLE", "MAPLE LEAF BAKERY", "118 ORCHARD ROAD", "SPRINGDALE, OH 45246"};
-const DemoCustomer kAcorn = {"ACORN", "ACORN INSURANCE AGENCY", "4410 MAIN STREET", "SPRINGDALE, OH 45246"};
-const DemoCustomer kBlueJay = {"BLUEJAY", "BLUE JAY ATHLETIC CLUB", "2900 STADIUM DRIVE", "FAIRFIELD, OH 45014"};
+using shop::demo::DemoCustomer;
+using shop::demo::kAcorn;
+using shop::demo::kBlueJay;
+using shop::demo::kCornerstone;
+using shop::demo::kMaple;
+using shop::demo::kRiverside;
 
 // One slot of the hours record: estimated S.T. and O.T., worked to date S.T. and O.T.
 struct DemoHours {
@@ -175,19 +165,10 @@ shop::JobHeaderRecord demo_header(const DemoPart& part) {
   h.due_date = part.due_date;
   h.completion_date = part.status == 'C' ? "11-21-26" : "";
   h.job_description = part.description;
-  h.final_quantity = part.quantity;
-  h.final_size_first = static_cast<int>(shop::scale_and_round(part.width, 100));
-  h.final_size_second = static_cast<int>(shop::scale_and_round(part.height, 100));
-  h.pages = part.pages;
+  shop::demo::set_demo_estimate(h, part.quantity, part.width, part.height, part.pages);
   h.multiples = part.multiples;
-  h.paper_group = 1;
-  h.paper_sub_group = 1;
-  h.stock = {23000, 35000};
   h.stock_price = part.stock_price;
   h.estimated_price = part.estimated_price;
-  h.cutting_method = 'A';
-  h.press = {11500, 17500};
-  h.difficulty = 100;
   h.first_press = part.first_press;
   h.second_press = part.second_press;
   h.number_of_parts = part.number_of_parts;
@@ -203,19 +184,12 @@ shop::JobGroup demo_group(const DemoPart& part) {
   for (std::size_t i = 0; i < part.bindery.size(); ++i) {
     const DemoBinderySlot& demo = part.bindery[i];
     if (demo.operation == 0) continue;
-    BinderySlot& slot = group.bindery.slots[i];
-    slot.operation = demo.operation;
-    slot.counts[0] = demo.count;
-    slot.quantities[0] = demo.quantity;
-    slot.difficulty = 1;
-    slot.spoilage = 3;
+    demo::set_demo_bindery(group, i, demo.operation, demo.count, demo.quantity);
   }
   group.bindery.overtime.fill(50);
   group.staff = {"JRM", 1};
-  const AddressBlock address{part.customer->name, part.customer->address, part.customer->city, ""};
-  group.ordering_customer.customer = address;
+  demo::set_demo_addresses(group, *part.customer);
   group.ordering_customer.purchase_order = part.purchase_order;
-  group.ship_to.ship_to = address;
   for (const DemoHours& h : part.hours) {
     group.hours.slots[h.slot] = {h.estimated_straight, h.estimated_overtime, h.to_date_straight,
                                  h.to_date_overtime};
@@ -242,26 +216,15 @@ constexpr auto kDemoCostingRecords = [] {
 
 void write_job_file(const std::string& dir) {
   using namespace shop;
-  RecordFile file;
-  file.open(dir + std::string(kJobFileName), kJobFileRecordLength, OpenKind::Update);
-  // Every record of every group first, zero bytes, so that the groups are whole.
-  const auto groups = static_cast<std::int64_t>(kParts.size());
-  const std::int64_t last_record = group_first_record(groups, kJobGroupSize) + kJobGroupSize - 1;
-  std::fill(file.buffer().begin(), file.buffer().end(), 0);
-  for (std::int64_t r = 1; r <= last_record; ++r) file.write(r);
-  file.set(estimate_file_header::kRecordCount, static_cast<double>(last_record));
-  file.write(1);
-  for (std::int64_t g = 1; g <= groups; ++g) {
-    const std::int64_t header = group_first_record(g, kJobGroupSize);
-    const DemoPart& part = kParts[g - 1];
-    kDemoRecords.save(file, header, demo_group(part));
-    if (!part.misc.empty() || !part.materials.empty()) kDemoCostingRecords.save(file, header, demo_group(part));
-    // Kept with the customer code and name by the job ticket program.
-    file.read(header);
-    file.set(job_header::kCustomerExtra, {' ', ' '});
-    file.write(header);
-  }
-  file.close();
+  demo::write_demo_groups(dir + std::string(kJobFileName), kParts.size(), kJobGroupSize,
+                          [](RecordFile& file, std::int64_t header, std::size_t index) {
+                            const DemoPart& part = kParts[index];
+                            const JobGroup group = demo_group(part);
+                            kDemoRecords.save(file, header, group);
+                            if (!part.misc.empty() || !part.materials.empty()) {
+                              kDemoCostingRecords.save(file, header, group);
+                            }
+                          });
 }
 
 const shop::demo::DemoShopPart kJobFilePart("41-job-file", write_job_file);

@@ -4,31 +4,23 @@
 // before it became job 26087 of the job file; the dental group's quote has its second part
 // further down the file, behind another quote; one quote was deleted (its place kept, blank).
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "common/records/job_group.h"
-#include "common/records/record_file.h"
 #include "common/demo_shop/demo_shop_part.h"
+#include "common/records/job_group.h"
+#include "jobs/demo_shop/demo_job_groups.h"
 
 namespace {
 
 using shop::JobGroup;
-using shop::OpenKind;
-using shop::RecordFile;
-
-struct DemoCustomer {
-  const char* code;
-  const char* name;
-  const char* address;
-  const char* city;
-};
-
-const DemoCustomer kCornerstone = {"CORNER", "CORNERSTONE CHURCH", "15 CHAPEL LANE", "MASON, OH 45040"};
-const DemoCustomer kMaple = {"MAPLE", "MAPLE LEAF BAKERY", "118 ORCHARD ROAD", "SPRINGDALE, OH 45246"};
-const DemoCustomer kRiverside = {"RIVERSIDE", "RIVERSIDE DENTAL GROUP", "77 WATER STREET", "HAMILTON, OH 45011"};
-const DemoCustomer kAcorn = {"ACORN", "ACORN INSURANCE AGENCY", "4410 MAIN STREET", "SPRINGDALE, OH 45246"};
-const DemoCustomer kBlueJay = {"BLUEJAY", "BLUE JAY ATHLETIC CLUB", "2900 STADIUM DRIVE", "FAIRFIELD, OH 45014"};
+using shop::demo::DemoCustomer;
+using shop::demo::kAcorn;
+using shop::demo::kBlueJay;
+using shop::demo::kCornerstone;
+using shop::demo::kMaple;
+using shop::demo::kRiverside;
 
 struct DemoMiscLine {
   const char* description;
@@ -118,28 +110,13 @@ JobGroup demo_group(const DemoPart& part) {
   h.job_date = part.date;
   h.completion_date = part.status == 'C' ? "05-01-26" : "";
   h.job_description = part.description;
-  h.final_quantity = part.quantity;
-  h.final_size_first = static_cast<int>(scale_and_round(part.width, 100));
-  h.final_size_second = static_cast<int>(scale_and_round(part.height, 100));
-  h.pages = part.pages;
-  h.multiples = 1;
-  h.paper_group = 1;
-  h.paper_sub_group = 1;
-  h.stock = {23000, 35000};
-  h.cutting_method = 'A';
-  h.press = {11500, 17500};
-  h.difficulty = 100;
+  shop::demo::set_demo_estimate(h, part.quantity, part.width, part.height, part.pages);
   h.first_press = 1;
   h.number_of_parts = part.number_of_parts;
   h.part_number = part.part_number;
   set_invoice(group, part.invoice_line_one, part.invoice_line_two);
   for (std::size_t i = 0; i < part.bindery.size(); ++i) {
-    BinderySlot& slot = group.bindery.slots[i];
-    slot.operation = part.bindery[i];
-    slot.counts[0] = 1;
-    slot.quantities[0] = part.quantity;
-    slot.difficulty = 1;
-    slot.spoilage = 3;
+    shop::demo::set_demo_bindery(group, i, part.bindery[i], 1, part.quantity);
   }
   for (std::size_t i = 0; i < part.misc.size(); ++i) {
     group.bindery.lines[i] = {'E', part.misc[i].description, part.misc[i].charge, 'N'};
@@ -147,34 +124,19 @@ JobGroup demo_group(const DemoPart& part) {
   group.bindery.overtime.fill(50);
   group.staff = {"JRM", 2};
   if (part.customer) {
-    const AddressBlock address{part.customer->name, part.customer->address, part.customer->city, ""};
-    group.ordering_customer.customer = address;
-    group.ship_to.ship_to = address;
+    shop::demo::set_demo_addresses(group, *part.customer);
     if (part.ship_to) group.ship_to.ship_to.name = part.ship_to;
   }
   return group;
 }
 
+// The parts' groups, as many records a group as the file keeps.
 void write_groups(const std::string& path, const std::vector<DemoPart>& parts, int group_size) {
-  using namespace shop;
-  RecordFile file;
-  file.open(path, kJobFileRecordLength, OpenKind::Update);
-  const auto groups = static_cast<std::int64_t>(parts.size());
-  const std::int64_t last_record = group_first_record(groups, group_size) + group_size - 1;
-  std::fill(file.buffer().begin(), file.buffer().end(), 0);
-  for (std::int64_t r = 1; r <= last_record; ++r) file.write(r);
-  file.set(estimate_file_header::kRecordCount, static_cast<double>(last_record));
-  file.write(1);
-  for (std::int64_t g = 1; g <= groups; ++g) {
-    const std::int64_t header = group_first_record(g, group_size);
-    kJobGroupRecords.save(file, header, demo_group(parts[static_cast<std::size_t>(g - 1)]),
-                          group_size);
-    // Kept with the customer code and name by the shop's quote and job programs.
-    file.read(header);
-    file.set(job_header::kCustomerExtra, {' ', ' '});
-    file.write(header);
-  }
-  file.close();
+  shop::demo::write_demo_groups(
+      path, parts.size(), group_size,
+      [&parts, group_size](shop::RecordFile& file, std::int64_t header, std::size_t index) {
+        shop::kJobGroupRecords.save(file, header, demo_group(parts[index]), group_size);
+      });
 }
 
 void write_quote_files(const std::string& dir) {
