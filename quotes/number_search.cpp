@@ -17,6 +17,9 @@ namespace shop::quotes {
 namespace {
 
 constexpr int kNumberWidth = 6;
+// The number is read as the look-ups always read a typed number: blanks anywhere passed over,
+// a comma or a letter ends it ("1,179" is 1), an exponent taken.
+constexpr forms::NumberReading kNumberEntry = forms::kRecordText;
 
 // The number typed, or nothing after ESC; asks again until it is above 0 (letters are 0).
 std::optional<float> ask_number(const LookupVariant& variant) {
@@ -26,7 +29,7 @@ std::optional<float> ask_number(const LookupVariant& variant) {
     screen.print_at(10, 1, variant.number_prompt);
     const FieldEntry entry = edit_field(kNumberWidth);
     if (entry.key == keys::kEsc) return std::nullopt;
-    const auto number = static_cast<float>(forms::typed_number(entry.text, forms::kRecordText));
+    const auto number = static_cast<float>(forms::typed_number(entry.text, kNumberEntry));
     if (number > 0) return number;
   }
 }
