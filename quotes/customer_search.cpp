@@ -1,5 +1,4 @@
 // The search by customer: each of the customer's groups is offered in file order.
-#include "common/records/file_handles.h"
 #include "lookups/customer_prompt.h"
 #include "quotes/group_search.h"
 #include "quotes/lookup_program.h"
@@ -16,7 +15,7 @@ Place customer_search(Session& session) {
   do {
     if (!ask_search_path(session) || !open_lookup_file(session)) return Place::kMainMenu;
     after_file_opened(session);
-    GroupSearch search(file_handle(1), variant, session.count,
+    GroupSearch search(lookup_file(), variant, session.count,
                        SearchKey::by_customer(customer.customer_code));
     while (const std::optional<SearchedGroup> group = search.next()) {
       if (!group->wanted) continue;

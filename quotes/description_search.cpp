@@ -7,7 +7,6 @@
 #include "common/console/keys.h"
 #include "common/frame/field_editor.h"
 #include "common/frame/screen_title.h"
-#include "common/records/file_handles.h"
 #include "quotes/group_search.h"
 #include "quotes/lookup_program.h"
 #include "quotes/path_prompt.h"
@@ -45,7 +44,7 @@ Place description_search(Session& session) {
   if (!variant.opens_before_description_prompt && !open_lookup_file(session)) {
     return Place::kMainMenu;
   }
-  GroupSearch search(file_handle(1), variant, session.count, SearchKey::by_words(*words));
+  GroupSearch search(lookup_file(), variant, session.count, SearchKey::by_words(*words));
   while (const std::optional<SearchedGroup> group = search.next()) {
     if (!group->wanted) {
       show_description_progress(console().screen(), variant, group->header);

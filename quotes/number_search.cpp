@@ -5,7 +5,6 @@
 #include "common/forms/typed_number.h"
 #include "common/frame/field_editor.h"
 #include "common/frame/screen_title.h"
-#include "common/records/file_handles.h"
 #include "quotes/group_search.h"
 #include "quotes/lookup_program.h"
 #include "quotes/path_prompt.h"
@@ -43,7 +42,7 @@ Place number_search(Session& session) {
   do {
     if (!ask_search_path(session) || !open_lookup_file(session)) return Place::kMainMenu;
     after_file_opened(session);
-    GroupSearch search(file_handle(1), variant, session.count, SearchKey::by_number(*number));
+    GroupSearch search(lookup_file(), variant, session.count, SearchKey::by_number(*number));
     while (const std::optional<SearchedGroup> group = search.next()) {
       if (group->wanted) {
         session.chosen = group->header;

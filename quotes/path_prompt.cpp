@@ -75,6 +75,8 @@ bool ask_search_path(Session& session) {
   }
 }
 
+RecordFile& lookup_file() { return file_handle(kFileChannel); }
+
 bool open_lookup_file(Session& session) {
   set_step(step::kOpenFile);
   close_all_files();
@@ -83,7 +85,7 @@ bool open_lookup_file(Session& session) {
     show_empty_file(session);
     return false;
   }
-  RecordFile& file = file_handle(kFileChannel);
+  RecordFile& file = lookup_file();
   file.open(full_name, kJobFileRecordLength, OpenKind::Update);
   if (file.length() == 0) {
     show_empty_file(session);

@@ -14,10 +14,10 @@
 #include "common/frame/field_editor.h"
 #include "common/frame/hand_over.h"
 #include "common/frame/screen_title.h"
-#include "common/records/file_handles.h"
 #include "common/records/file_names.h"
 #include "quotes/lookup_delete.h"
 #include "quotes/lookup_program.h"
+#include "quotes/path_prompt.h"
 #include "quotes/lookup_steps.h"
 #include "quotes/work_file_rebuild.h"
 
@@ -32,7 +32,7 @@ constexpr std::string_view kDeleteChoice = "5";
 
 void copy_to_work_file(Session& session) {
   const LookupVariant& variant = *session.variant;
-  RecordFile& source = file_handle(1);
+  RecordFile& source = lookup_file();
   session.parts = find_parts(source, variant, session.count, session.chosen);
   std::vector<RecordBytes> groups;
   for (const std::int64_t first : session.parts) {
@@ -75,7 +75,7 @@ Place retrieved_menu(Session& session) {
     }
     if (entry.text == kDeleteChoice) {
       set_step(step::kDelete);
-      delete_parts(file_handle(1), variant, session.parts, group_key(variant, session.chosen));
+      delete_parts(lookup_file(), variant, session.parts, group_key(variant, session.chosen));
       hand_over("KALUMER");
     }
   }
