@@ -19,46 +19,24 @@ void Printer::set_width(int width) {
   if (width < 1 || width > kUnlimitedWidth) {
     throw ShopError(err::kIllegalFunctionCall, "printer width out of range");
   }
-  width_ = width;
+  position_.set_width(width);
 }
 
 void Printer::print(std::string_view text) { send(text); }
 
 void Printer::send_control(std::string_view text) { send(text); }
 
-void Printer::tab(int column) {
-  if (column < 1) column = 1;
-  if (width_ != kUnlimitedWidth && column > width_) column = (column - 1) % width_ + 1;
-  if (column < column_) {
-    send("\r\n" + std::string(column - 1, ' '));
-  } else {
-    send(std::string(column - column_, ' '));
-  }
-}
+void Printer::tab(int column) { send(position_.tab_text(column)); }
 
-void Printer::new_line() { send("\r\n"); }
+void Printer::new_line() { send(LinePosition::kLineEnd); }
 
 void Printer::close() { destination_.close(); }
 
 void Printer::send(std::string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size() + 2);
-  int column = column_;
-  for (const char c : text) {
-    if (c == '\r') {
-      column = 1;
-    } else if (c != '\n') {
-      if (width_ != kUnlimitedWidth && column > width_) {
-        bytes += "\r\n";
-        column = 1;
-      }
-      ++column;
-    }
-    bytes.push_back(c);
-  }
-  if (bytes.empty()) return;
-  write_with_retry(bytes);
-  column_ = column;
+  const LinePosition::Laid laid = position_.lay_out(text);
+  if (laid.bytes.empty()) return;
+  write_with_retry(laid.bytes);
+  position_.move_to(laid.column);
 }
 
 void Printer::write_with_retry(const std::string& bytes) {

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "common/error/shop_error.h"
+#include "common/printer/line_position.h"
 #include "common/printer/printer_destination.h"
 
 namespace shop {
@@ -46,7 +47,7 @@ class PrinterAbort {
 class Printer {
  public:
   // WIDTH LPRINT 255: no line ends are put in.
-  static constexpr int kUnlimitedWidth = 255;
+  static constexpr int kUnlimitedWidth = LinePosition::kUnlimitedWidth;
   static constexpr int kDefaultWidth = 80;
 
   Printer() = default;
@@ -61,10 +62,10 @@ class Printer {
 
   // WIDTH LPRINT n, n from 1 to 255 (255 = unlimited); anything else throws ShopError 5.
   void set_width(int width);
-  int width() const { return width_; }
+  int width() const { return position_.width(); }
 
   // The print position: the column the next character is printed in, from 1.
-  int column() const { return column_; }
+  int column() const { return position_.column(); }
 
   // Prints the bytes as given. Each byte takes one column; a CR returns to column 1 and an LF
   // leaves the column as it is.
@@ -100,8 +101,7 @@ class Printer {
   PrinterDestination destination_;
   std::string setting_;
   PrinterFaultHandler fault_handler_;
-  int width_ = kDefaultWidth;
-  int column_ = 1;
+  LinePosition position_{kDefaultWidth};
 };
 
 // The current runtime's "LPT1:".
