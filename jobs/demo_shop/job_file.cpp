@@ -5,6 +5,9 @@
 // drill and pad, and 14, round corner. The last jobs carry what the job costing reads as well:
 // the stock's price, the estimated price, the miscellaneous lines and the estimate's material
 // amounts; their hours are completed, and the bakery's holiday job has its stickers billed.
+// The jobs after them are finished and billed, ready to ship: the bakery's go to its shop and
+// its new east-side store, so that the packing slips and box labels have more than one ship-to
+// address to print, and the walk-in's copies are picked up at the counter.
 #include <string>
 #include <vector>
 
@@ -20,6 +23,13 @@ using shop::demo::kBlueJay;
 using shop::demo::kCornerstone;
 using shop::demo::kMaple;
 using shop::demo::kRiverside;
+
+const DemoCustomer kWalkIn = {"WALK-IN", "WALK-IN CUSTOMER", "", ""};
+
+// Where a job ships when not to the customer's own address.
+const shop::AddressBlock kMapleEastStore = {"MAPLE LEAF BAKERY - EAST", "3300 KEMPER ROAD",
+                                            "SHARONVILLE, OH 45241", "ATTN: STORE MANAGER"};
+const shop::AddressBlock kCounterPickUp = {"PICK UP AT COUNTER", "", "", ""};
 
 // One slot of the hours record: estimated S.T. and O.T., worked to date S.T. and O.T.
 struct DemoHours {
@@ -72,6 +82,9 @@ struct DemoPart {
   int multiples = 1;
   std::vector<DemoMiscLine> misc = {};
   std::vector<DemoMaterials> materials = {};
+  // Where it ships, when not to the customer's own address, and the text on its box labels.
+  const shop::AddressBlock* ship_to = nullptr;
+  const char* label_text = "";
 };
 
 const std::vector<DemoPart> kParts = {
@@ -136,6 +149,22 @@ const std::vector<DemoPart> kParts = {
      121.50f, 612.00, 2,
      {{'O', "MAILING LIST MERGE", 60.00, false}, {'D', "DELIVERY", 25.00, true}},
      {{11, 13.50, 0}, {12, 64.00, 0}, {13, 12.00, 0}, {15, 6.00, 0}}},
+    // Billed and ready to ship (billed jobs are in no job program's lists).
+    {'C', &kMaple, 26120, 1199, "12/07/26", "12/22/26", "CATERING BROCHURE TRIFOLD", 1200, 8.5, 11, 2,
+     1, 0, 1, 1, "CATERING BROCHURES, TRIFOLD", "ML-0101",
+     {{2, 2, 1200}},
+     {{1, -1, 0, 1, 0}, {12, -2, 0, 2, 0}, {14, -0.5f, 0, 0.5f, 0}},
+     0, 0, 1, {}, {}, &kMapleEastStore, "FRAGILE"},
+    {'C', &kMaple, 26121, 1200, "12/08/26", "12/23/26", "GIFT CERTIFICATES 3.5X8.5", 3000, 3.5, 8.5, 2,
+     3, 0, 1, 1, "GIFT CERTIFICATES, NUMBERED", "ML-0102",
+     {{1, 1, 3000}},
+     {{1, -0.75f, 0, 0.75f, 0}, {12, -1.5f, 0, 1.5f, 0}, {14, -0.5f, 0, 0.5f, 0}},
+     0, 0, 1, {}, {}, nullptr, "HOLIDAY"},
+    {'C', &kWalkIn, 26115, 0, "12/09/26", "12/10/26", "COPIES 8.5X11 20LB WHITE", 250, 8.5, 11, 1,
+     4, 0, 1, 1, "WALK-IN COPIES, NO ACCOUNT", "",
+     {{1, 1, 250}},
+     {{12, -0.25f, 0, 0.25f, 0}},
+     0, 0, 1, {}, {}, &kCounterPickUp, "COUNTER"},
 };
 
 // The records the job ticket program fills for a demo job; the others stay zero bytes.
@@ -189,6 +218,8 @@ shop::JobGroup demo_group(const DemoPart& part) {
   group.bindery.overtime.fill(50);
   group.staff = {"JRM", 1};
   demo::set_demo_addresses(group, *part.customer);
+  if (part.ship_to) group.ship_to.ship_to = *part.ship_to;
+  group.ship_to.label_text = part.label_text;
   group.ordering_customer.purchase_order = part.purchase_order;
   for (const DemoHours& h : part.hours) {
     group.hours.slots[h.slot] = {h.estimated_straight, h.estimated_overtime, h.to_date_straight,
