@@ -13,6 +13,8 @@ constexpr int kTab = 9;
 constexpr int kEnter = 13;
 constexpr int kEsc = 27;
 
+constexpr int kShiftTab = extended(15);  // 3840
+
 constexpr int kF1 = extended(59);   // 15104
 constexpr int kF2 = extended(60);   // 15360
 constexpr int kF3 = extended(61);   // 15616

@@ -28,6 +28,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"DOWN", keys::kDown},   {"LEFT", keys::kLeft},   {"RIGHT", keys::kRight},
     {"HOME", keys::kHome},   {"END", keys::kEnd},     {"PGUP", keys::kPgUp},
     {"PGDN", keys::kPgDn},   {"INS", keys::kIns},     {"DEL", keys::kDel},
+    {"BTAB", keys::kShiftTab},
 };
 
 std::string read_keys_file(Env& env, const std::string& path) {

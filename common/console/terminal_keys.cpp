@@ -68,7 +68,8 @@ int csi_tilde_key(int n) {
   return kNoKey;
 }
 
-// ESC [ <final> with no number other than 1: the cursor keys (normal mode) and F1-F4.
+// ESC [ <final> with no number other than 1: the cursor keys (normal mode), F1-F4 and
+// Shift+Tab (ESC [ Z).
 int csi_letter_key(char32_t final) {
   switch (final) {
     case U'A': return keys::kUp;
@@ -81,6 +82,7 @@ int csi_letter_key(char32_t final) {
     case U'Q': return keys::kF2;
     case U'R': return keys::kF3;
     case U'S': return keys::kF4;
+    case U'Z': return keys::kShiftTab;
     default: return kNoKey;
   }
 }
@@ -152,6 +154,7 @@ int key_from_curses_code(int code) {
     case KEY_DC: return keys::kDel;
     case KEY_ENTER: return keys::kEnter;
     case KEY_BACKSPACE: return keys::kBackspace;
+    case KEY_BTAB: return keys::kShiftTab;
     default: return kNoKey;
   }
 }

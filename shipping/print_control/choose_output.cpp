@@ -11,14 +11,26 @@ namespace shop::pcf {
 
 namespace {
 
+// The dialog's places are counted from the window's frame corner, as the shop's screens were
+// laid out: the letter at column 34 of row 4, the file name under it, the hints on rows 17 and
+// 18, the keys on rows 20 and 21, with 75 columns between the frame's sides. The window kit
+// counts from the first cell inside the frame, one column and one row further in, and keeps
+// its frame off the rows it writes on, so the window reaches one row lower (row 24) for the
+// keys' last line to stand where it stood, on screen row 23.
+constexpr int inside(int place) { return place - 1; }
+
 constexpr int kWindow = 2;
 constexpr int kWindowAttribute = 23;
 constexpr int kHintAttribute = 48;
 constexpr int kKeysAttribute = 71;
-constexpr int kFieldColumn = 34;
-constexpr int kLetterRow = 4;
-constexpr int kFileRow = 5;
-constexpr int kHintRow = 17;
+constexpr int kLabelColumn = inside(1);
+constexpr int kFieldColumn = inside(34);
+constexpr int kLetterRow = inside(4);
+constexpr int kFileRow = inside(5);
+constexpr int kHintRow = inside(17);
+constexpr int kStartKeyRow = inside(20);
+constexpr int kExitKeyRow = inside(21);
+constexpr int kInnerWidth = 75;
 constexpr int kFieldOptions = 1921;  // bit 0: the one-letter field ends when it is typed
 constexpr int kExitKeys = 31763;     // Tab, Shift+Tab, PgDn, PgUp, F1, F2, F3, ESC
 constexpr std::size_t kFileNameWidth = 40;
@@ -26,16 +38,16 @@ constexpr std::size_t kFileNameWidth = 40;
 enum class Step { kLetter, kFileName, kOpen, kCancel };
 
 void blank_hint_row(int row) {
-  wk_print_at(kWindow, 0, row, kWindowAttribute, std::string(75, ' '));
+  wk_print_at(kWindow, kLabelColumn, row, kWindowAttribute, std::string(kInnerWidth, ' '));
 }
 
 void draw_dialog(char letter) {
-  wk_open_window(2, 2, 78, 23, 2, kWindowAttribute, "Output Information", 0, kWindow);
+  wk_open_window(2, 2, 78, 24, 2, kWindowAttribute, "Output Information", 0, kWindow);
   std::string prompt = "Print to P/F/C ------------->";
   prompt.resize(33, ' ');
-  wk_print_at(kWindow, 1, kLetterRow, kWindowAttribute, prompt + letter);
-  wk_print_centred(kWindow, 20, kKeysAttribute, " F1 = Start Report ");
-  wk_print_centred(kWindow, 21, kKeysAttribute, "ESC = Exit - Do Not Print");
+  wk_print_at(kWindow, kLabelColumn, kLetterRow, kWindowAttribute, prompt + letter);
+  wk_print_centred(kWindow, kStartKeyRow, kKeysAttribute, " F1 = Start Report ");
+  wk_print_centred(kWindow, kExitKeyRow, kKeysAttribute, "ESC = Exit - Do Not Print");
 }
 
 // Where an exit key leads; `on_file_name` is the step the dialog is in.
