@@ -18,12 +18,14 @@ int count_of(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The bakery's three jobs: its menus (2500 ordered, all shipped, 1000 a carton), the catering
-// brochures for the east-side store (600 of 1200, 300 a carton), the gift certificates not
-// shipped yet.
+// The bakery's five jobs: its menus (2500 ordered, all shipped, 1000 a carton), the holiday
+// job's two parts not shipped, the catering brochures for the east-side store (600 of 1200, 300
+// a carton), the gift certificates not shipped yet.
 const std::string kBakeryList =
     "MAPLE{ENTER}"
     "={ENTER}1000{ENTER}"
+    "{ENTER}{ENTER}"
+    "{ENTER}{ENTER}"
     "600{ENTER}300{ENTER}"
     "{ENTER}{ENTER}";
 
@@ -76,7 +78,9 @@ TEST(ShippingDocuments, PackingSlipsPerShipToAddressNumberedFromTheCounter) {
   ASSERT_TRUE(shop.made());
   const std::filesystem::path counter = shop.scratch() / "NextPK.EST";
   ASSERT_FALSE(std::filesystem::exists(counter));
-  const std::string list = "MAPLE{ENTER}={ENTER}1000{ENTER}={ENTER}";
+  // The menus all shipped, the holiday job not, 1000 brochures to the east-side store, all the
+  // gift certificates.
+  const std::string list = "MAPLE{ENTER}={ENTER}{ENTER}{ENTER}1000{ENTER}={ENTER}";
   const RunResult r = shop.run("COST", "5" + list + "1" + "4100{ENTER}" + "2" + "{ESC}{ESC}").run();
   EXPECT_EQ(r.exit_status, 0) << dump(r);
   EXPECT_GE(find_screen(r, "BRISALON", "1. PRINT PACKING SLIP - Next Number= 0"), 0) << dump(r);
