@@ -1,0 +1,57 @@
+#include "scheduling/schedule_files/job_list_files.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/records/record_block_stream.h"
+
+namespace shop::schedule {
+
+namespace {
+
+// The records 2 to the count that the file holds, and whether the count named more.
+std::int64_t last_record_held(const RecordFile& file, bool& past_end) {
+  const std::int64_t count = file.header_count();
+  const std::int64_t held = file.record_count_from_length();
+  past_end = count > held;
+  return std::min(count, held);
+}
+
+template <class T, class Table>
+CountedRecords<T> read_counted(RecordFile& file, const Table& table) {
+  CountedRecords<T> result;
+  const std::int64_t last = last_record_held(file, result.count_past_end);
+  if (last < 2) return result;
+  result.records.reserve(static_cast<std::size_t>(last - 1));
+  RecordBlockReader reader(file);
+  for (std::int64_t r = 2; r <= last; ++r) result.records.push_back(table.load(reader.record(r)));
+  return result;
+}
+
+}  // namespace
+
+CountedRecords<SortedJobStep> read_sorted_job_steps(RecordFile& file) {
+  return read_counted<SortedJobStep>(file, kSortedJobStepTable);
+}
+
+void save_earliest_starts(RecordFile& file, const std::vector<SortedJobStep>& steps) {
+  if (steps.empty()) return;
+  RecordBlockReader reader(file);
+  RecordBlockWriter writer(file, 2);
+  std::vector<std::uint8_t> record(file.record_length());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const auto held = reader.record(static_cast<std::int64_t>(i) + 2);
+    std::copy(held.begin(), held.end(), record.begin());
+    kEarliestStartTable.save(steps[i], record);
+    writer.append(record);
+  }
+  writer.flush();
+}
+
+CountedRecords<GangRun> read_gang_runs(RecordFile& file) {
+  return read_counted<GangRun>(file, kGangRunTable);
+}
+
+std::int64_t read_count(const RecordFile& file) { return file.header_count(); }
+
+}  // namespace shop::schedule
