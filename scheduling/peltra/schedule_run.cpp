@@ -89,7 +89,7 @@ class ScheduleRun::JobStep {
     if (!piece) return Outcome::kMoveOn;
     const int link = own.linked_cost_center;
     if (link < 0 || link > kCostCenterCount) {
-      listener.step_skipped(job_text(step.job_part_key) + " IN COST CENTER" + free_format(cc_) +
+      listener.step_skipped(job_text(step.job_part_key) + "IN COST CENTER" + free_format(cc_) +
                             "SKIPPED: LINKED COST CENTER" + free_format(link) + "IS NO COST CENTER");
       return Outcome::kSkipped;
     }

@@ -58,6 +58,8 @@ struct BookedPiece {
   float job_part_key = 0;
   char gang_lead = schedule::kNo;
   char late = schedule::kNo;
+
+  friend bool operator==(const BookedPiece&, const BookedPiece&) = default;
 };
 
 class RunListener {

@@ -28,7 +28,30 @@ CountedRecords<T> read_counted(RecordFile& file, const Table& table) {
   return result;
 }
 
+template <class T, class Table>
+void write_counted(RecordFile& file, const std::vector<T>& records, const Table& table) {
+  std::vector<std::uint8_t> record(file.record_length(), 0);
+  count_record::kLastRecord.write(record, static_cast<double>(records.size() + 1));
+  std::copy(record.begin(), record.end(), file.buffer().begin());
+  file.write(1);
+  RecordBlockWriter writer(file, 2);
+  for (const T& value : records) {
+    std::fill(record.begin(), record.end(), 0);
+    table.save(value, record);
+    writer.append(record);
+  }
+  writer.flush();
+}
+
 }  // namespace
+
+void write_sorted_job_steps(RecordFile& file, const std::vector<SortedJobStep>& steps) {
+  write_counted(file, steps, kSortedJobStepTable);
+}
+
+void write_gang_runs(RecordFile& file, const std::vector<GangRun>& runs) {
+  write_counted(file, runs, kGangRunTable);
+}
 
 CountedRecords<SortedJobStep> read_sorted_job_steps(RecordFile& file) {
   return read_counted<SortedJobStep>(file, kSortedJobStepTable);

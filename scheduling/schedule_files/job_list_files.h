@@ -29,6 +29,11 @@ void save_earliest_starts(RecordFile& file, const std::vector<SortedJobStep>& st
 // "DCDGANG.EST": every gang run.
 CountedRecords<GangRun> read_gang_runs(RecordFile& file);
 
+// The files as the programs outside write them, for the demo shop and the tests: the count in
+// record 1, then every record from record 2 (bytes the layouts leave to their writer are zero).
+void write_sorted_job_steps(RecordFile& file, const std::vector<SortedJobStep>& steps);
+void write_gang_runs(RecordFile& file, const std::vector<GangRun>& runs);
+
 // The count of a file with a count (0 for an empty file), as "DCDKEY.EST" is read.
 std::int64_t read_count(const RecordFile& file);
 
