@@ -6,5 +6,6 @@ int main() {
                             "SCHEDULING MENU",
                             {{"JOB STATUS REPORT", "DESKORA"},
                              {"PRODUCTION SCHEDULE", "PELTRA"},
-                             {"SCHEDULED MAINTENANCE", "LUNDARI"}}});
+                             {"SCHEDULED MAINTENANCE", "LUNDARI"},
+                             {"HOURS AVAILABLE IN COST CENTERS", "BELMISK"}}});
 }

@@ -19,6 +19,7 @@ GangRoles::GangRoles(const std::vector<schedule::GangRun>& runs) {
 }
 
 GangRole GangRoles::role(int cost_center, float job_part_key) const {
+  if (roles_.empty()) return GangRole::kNone;
   const auto found = roles_.find(key_of(cost_center, job_part_key));
   return found == roles_.end() ? GangRole::kNone : found->second;
 }

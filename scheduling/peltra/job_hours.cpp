@@ -15,13 +15,6 @@ int number_behind(int slot, const PartCostCenters& part) {
 
 }  // namespace
 
-const CostCenterHours* JobPartHours::find(int cost_center) const {
-  for (const CostCenterHours& c : centers) {
-    if (c.cost_center == cost_center) return &c;
-  }
-  return nullptr;
-}
-
 JobPartHours remaining_hours(const PartCostCenters& part, const HoursSlots& slots) {
   std::array<float, cost_center::kLast + 1> straight{};
   std::array<float, cost_center::kLast + 1> overtime{};

@@ -29,9 +29,6 @@ struct UnknownCostCenter {
 struct JobPartHours {
   std::vector<CostCenterHours> centers;  // ascending cost centres, each with hours to do
   std::vector<UnknownCostCenter> unknown;
-
-  // The centre's hours; nullptr when it has none.
-  const CostCenterHours* find(int cost_center) const;
 };
 
 // load_job_hours. Slot 29 (step and repeat) counts with slot 11 (plates): its four values are

@@ -1,11 +1,12 @@
 #include "scheduling/peltra/run_files.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "common/format/free_format.h"
 #include "common/records/bindery_records.h"
 #include "common/records/file_names.h"
+#include "common/records/file_operations.h"
 #include "common/records/hours_record.h"
 #include "common/records/job_file_record.h"
 #include "common/records/record_block_stream.h"
@@ -14,6 +15,7 @@
 #include "scheduling/schedule_files/calendar.h"
 #include "scheduling/schedule_files/job_list_files.h"
 #include "scheduling/schedule_files/schedule_file_names.h"
+#include "scheduling/schedule_files/schedule_stamp.h"
 
 namespace shop::peltra {
 
@@ -61,6 +63,16 @@ std::string unknown_centre_note(float job_part_key, const UnknownCostCenter& unk
          free_format(unknown.number) + "LEFT OUT: NO SUCH " + (press ? "PRESS" : "OPERATION");
 }
 
+// The earliest starts of every job part of the list, back into "SORTF.EST".
+void write_earliest_starts(const ScheduleRun& run, RecordFile& sorted_jobs) {
+  std::vector<SortedJobStep> steps;
+  steps.reserve(run.parts().size());
+  for (const RunJobPart& part : run.parts()) {
+    steps.push_back({0, 0, part.earliest_start_time, part.earliest_start_date.text()});
+  }
+  schedule::save_earliest_starts(sorted_jobs, steps);
+}
+
 }  // namespace
 
 RunInputs load_run_inputs(const RunSources& sources, const CostCenterOrder& order, int today) {
@@ -75,37 +87,56 @@ RunInputs load_run_inputs(const RunSources& sources, const CostCenterOrder& orde
     inputs.notes.push_back(std::string(schedule::kSortedJobsFile) + " COUNTS MORE JOBS THAN IT HOLDS");
   }
   const std::int64_t job_count = sources.job_file.header_count();
-  // Each group once, read in the order of the job file.
-  std::map<std::int64_t, int> group_of_header;
-  for (const SortedJobStep& step : sorted.records) {
-    if (const auto header = group_header(step.header_record, job_count)) group_of_header.emplace(*header, 0);
+  // Each group once, numbered in the order the list first names it (so that a pass finds the
+  // groups of the parts it takes one after another), read in the order of the job file.
+  struct Named {
+    std::int64_t header;
+    std::size_t part;
+  };
+  std::vector<Named> named;
+  inputs.parts.resize(sorted.records.size());
+  for (std::size_t i = 0; i < sorted.records.size(); ++i) {
+    if (const auto header = group_header(sorted.records[i].header_record, job_count)) named.push_back({*header, i});
   }
+  std::stable_sort(named.begin(), named.end(), [](const Named& a, const Named& b) { return a.header < b.header; });
+  std::vector<std::size_t> first_part_of_group;
+  for (std::size_t n = 0; n < named.size(); ++n) {
+    if (n == 0 || named[n].header != named[n - 1].header) first_part_of_group.push_back(named[n].part);
+    inputs.parts[named[n].part].group = static_cast<int>(first_part_of_group.size() - 1);
+  }
+  // Renumber in list order.
+  std::vector<std::size_t> by_list(first_part_of_group.size());
+  for (std::size_t g = 0; g < by_list.size(); ++g) by_list[g] = g;
+  std::sort(by_list.begin(), by_list.end(),
+            [&](std::size_t a, std::size_t b) { return first_part_of_group[a] < first_part_of_group[b]; });
+  std::vector<int> list_number(by_list.size());
+  for (std::size_t n = 0; n < by_list.size(); ++n) list_number[by_list[n]] = static_cast<int>(n);
+  inputs.groups.resize(by_list.size());
   RecordBlockReader job_file(sources.job_file);
-  for (auto& [header, index] : group_of_header) {
-    index = static_cast<int>(inputs.groups.size());
-    inputs.groups.push_back(read_group(job_file, header));
+  for (std::size_t n = 0; n < named.size(); ++n) {
+    if (n > 0 && named[n].header == named[n - 1].header) continue;
+    const int group = list_number[static_cast<std::size_t>(inputs.parts[named[n].part].group)];
+    inputs.groups[static_cast<std::size_t>(group)] = read_group(job_file, named[n].header);
   }
 
-  inputs.parts.reserve(sorted.records.size());
-  std::vector<char> told(inputs.groups.size(), 0);
-  for (SortedJobStep& step : sorted.records) {
-    RunJobPart part;
-    const auto header = group_header(step.header_record, job_count);
-    if (header) {
-      part.group = group_of_header.at(*header);
-      auto& group_told = told[static_cast<std::size_t>(part.group)];
-      if (!group_told) {
+  for (std::size_t i = 0; i < sorted.records.size(); ++i) {
+    RunJobPart& part = inputs.parts[i];
+    SortedJobStep& step = sorted.records[i];
+    if (part.group >= 0) {
+      part.group = list_number[static_cast<std::size_t>(part.group)];
+      // The first part to name a group tells what its hours lack.
+      if (first_part_of_group[by_list[static_cast<std::size_t>(part.group)]] == i) {
         for (const UnknownCostCenter& unknown : inputs.groups[static_cast<std::size_t>(part.group)].hours.unknown) {
           inputs.notes.push_back(unknown_centre_note(step.job_part_key, unknown));
         }
-        group_told = 1;
       }
     } else {
       inputs.notes.push_back(job_text(step.job_part_key) + "SKIPPED: RECORD" +
                              number_text(step.header_record) + "IS NO JOB OF THE JOB FILE");
     }
-    part.step = std::move(step);
-    inputs.parts.push_back(std::move(part));
+    part.job_part_key = step.job_part_key;
+    part.earliest_start_time = step.earliest_start_time;
+    part.earliest_start_date = BucketDate::of(step.earliest_start_date);
   }
   return inputs;
 }
@@ -113,10 +144,7 @@ RunInputs load_run_inputs(const RunSources& sources, const CostCenterOrder& orde
 void save_pass(const ScheduleRun& run, RecordFile& availability, RecordFile& sorted_jobs,
                schedule::ScheduleEntryFile& schedule_file) {
   run.availability().save_bookings(availability);
-  std::vector<SortedJobStep> steps;
-  steps.reserve(run.parts().size());
-  for (const RunJobPart& part : run.parts()) steps.push_back(part.step);
-  schedule::save_earliest_starts(sorted_jobs, steps);
+  write_earliest_starts(run, sorted_jobs);
   for (const BookedPiece& piece : run.pieces()) schedule_file.append(run.entry_of(piece));
   schedule_file.write_header();
 }
@@ -143,6 +171,61 @@ void distribute_schedule(const ScheduleRun& run, std::string_view table_path) {
     list.write_header();
     list.close();
   }
+}
+
+ScheduleRunFiles::Opening ScheduleRunFiles::open_availability_and_jobs(std::string_view table_path,
+                                                                      std::string_view data_path,
+                                                                      const CalendarDate& today) {
+  table_path_ = std::string(table_path);
+  availability_name_ = schedule::availability_file_name(today);
+  const std::string availability = join_path(table_path, availability_name_);
+  if (!file_exists(availability)) return Opening::kNoAvailability;
+  availability_.open(availability, schedule::availability_record::kLength, OpenKind::Update);
+  if (!schedule::holds_every_bucket(availability_)) {
+    availability_.close();
+    return Opening::kNoAvailability;
+  }
+  job_file_.open(join_path(data_path, kJobFileName), kJobFileRecordLength, OpenKind::Update);
+  return job_file_.header_count() <= 0 ? Opening::kNoJobs : Opening::kOpened;
+}
+
+void ScheduleRunFiles::open_job_lists() {
+  gang_runs_.open(join_path(table_path_, schedule::kGangRunFile), schedule::gang_run_record::kLength,
+                  OpenKind::Update);
+  gang_keys_.open(join_path(table_path_, schedule::kGangKeyFile), schedule::gang_key_record::kLength,
+                  OpenKind::Update);
+  schedule::read_count(gang_keys_);
+  sorted_jobs_.open(join_path(table_path_, schedule::kSortedJobsFile), schedule::sorted_job_step_record::kLength,
+                    OpenKind::Update);
+}
+
+RunInputs ScheduleRunFiles::load_inputs(const CostCenterOrder& order, int today) {
+  return load_run_inputs({availability_, job_file_, sorted_jobs_, gang_runs_}, order, today);
+}
+
+void ScheduleRunFiles::begin_pass() { schedule_file_.recreate(join_path(table_path_, schedule::kScheduleFile)); }
+
+void ScheduleRunFiles::end_pass(const ScheduleRun& run) { save_pass(run, availability_, sorted_jobs_, schedule_file_); }
+
+void ScheduleRunFiles::reset(const ScheduleRun& run) {
+  run.availability().save_bookings(availability_);
+  const std::string schedule_name = schedule_file_.file().is_open()
+                                        ? schedule_file_.file().name()
+                                        : join_path(table_path_, schedule::kScheduleFile);
+  schedule_file_.close();
+  if (file_exists(schedule_name)) delete_file(schedule_name);
+  schedule::ScheduleEntryFile list;
+  for (int cc = 1; cc <= schedule::kCostCenterCount; ++cc) {
+    list.open(join_path(table_path_, schedule::cost_center_list_name(cc)));
+    list.close();
+  }
+  write_earliest_starts(run, sorted_jobs_);
+}
+
+void ScheduleRunFiles::finish(const ScheduleRun& run, const CalendarDate& today) {
+  distribute_schedule(run, table_path_);
+  close_all_files();
+  schedule::write_finish_stamp(table_path_, today);
 }
 
 }  // namespace shop::peltra

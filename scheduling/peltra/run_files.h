@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/clock/clock.h"
 #include "common/records/record_file.h"
 #include "scheduling/peltra/schedule_run.h"
 #include "scheduling/schedule_files/schedule_entry_file.h"
@@ -34,5 +35,47 @@ void save_pass(const ScheduleRun& run, RecordFile& availability, RecordFile& sor
 // the day lists of the first two buckets (the bucket dates of cost centre 1), those entries
 // whose bucket date is the list's. A bucket date that names no day list gives none.
 void distribute_schedule(const ScheduleRun& run, std::string_view table_path);
+
+// The files a scheduling run holds open from its start to its end, every one opened for update
+// (others may read, not write), and what the run does with them between its passes.
+class ScheduleRunFiles {
+ public:
+  enum class Opening { kOpened, kNoAvailability, kNoJobs };
+
+  // Today's availability file and the job file "JBFILE.EST" in data_path. An availability file
+  // that is missing or does not hold every bucket and cost centre is not opened (nor made):
+  // kNoAvailability. A job file whose count is 0 or less: kNoJobs.
+  Opening open_availability_and_jobs(std::string_view table_path, std::string_view data_path,
+                                     const CalendarDate& today);
+  // The gang-run file, its key file (whose count is read and not used) and the sorted job list;
+  // each is made empty when missing.
+  void open_job_lists();
+
+  RunInputs load_inputs(const CostCenterOrder& order, int today);
+
+  // recreate_schedule_file, at the start of every pass.
+  void begin_pass();
+  // What the pass leaves in the files (save_pass).
+  void end_pass(const ScheduleRun& run);
+  // The reset before a re-schedule, once the run itself is reset: the cleared bookings and
+  // earliest starts written back, the schedule file closed and deleted, and every cost-centre
+  // list opened (an empty one gets its header).
+  void reset(const ScheduleRun& run);
+  // The normal finish: distribute_schedule, all files closed, today's date in the stamp.
+  void finish(const ScheduleRun& run, const CalendarDate& today);
+
+  const std::string& availability_name() const { return availability_name_; }
+  RecordFile& job_file() { return job_file_; }
+
+ private:
+  std::string table_path_;
+  std::string availability_name_;
+  RecordFile availability_;
+  RecordFile job_file_;
+  RecordFile gang_runs_;
+  RecordFile gang_keys_;
+  RecordFile sorted_jobs_;
+  schedule::ScheduleEntryFile schedule_file_;
+};
 
 }  // namespace shop::peltra

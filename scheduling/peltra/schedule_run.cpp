@@ -33,10 +33,14 @@ BucketFigures figures_of(const AvailabilityRecord& r, int bucket) {
 // One job step (a job part in a cost centre) on its way through the buckets.
 class ScheduleRun::JobStep {
  public:
-  JobStep(ScheduleRun& run, RunJobPart& part, int cost_center, Mode mode, const CostCenterHours& hours)
-      : run_(run), part_(part), cc_(cost_center), mode_(mode), need_{hours.straight, hours.overtime} {
-    lead_ = run.inputs_.gangs.role(cost_center, part.step.job_part_key) == GangRole::kLead;
-  }
+  JobStep(ScheduleRun& run, RunJobPart& part, int cost_center, Mode mode, const CostCenterHours& hours,
+          bool gang_lead)
+      : run_(run),
+        part_(part),
+        cc_(cost_center),
+        mode_(mode),
+        need_{hours.straight, hours.overtime},
+        lead_(gang_lead) {}
 
   StepEnd run(int days_until_due, RunListener& listener) {
     float& first_free = run_.next_free_[cc_][1];
@@ -67,12 +71,12 @@ class ScheduleRun::JobStep {
   // The bucket rule of the pass for one bucket, and the booking of its piece.
   Outcome try_bucket(int bucket, RunListener& listener) {
     AvailabilityRecord& own = record(bucket);
-    schedule::SortedJobStep& step = part_.step;
-    if (step.earliest_start_date > own.bucket_date) return Outcome::kMoveOn;
+    const BucketDate date = run_.bucket_date(bucket, cc_);
+    if (part_.earliest_start_date > date) return Outcome::kMoveOn;
     float t = 0;
     if (schedule::is_daily_bucket(bucket)) {
       t = own.day_start;
-      if (step.earliest_start_date == own.bucket_date) t = step.earliest_start_time;
+      if (part_.earliest_start_date == date) t = part_.earliest_start_time;
       const float next_free = run_.next_free_[cc_][bucket];
       if (next_free > t) t = next_free;
       last_daily_start_ = t;
@@ -89,11 +93,12 @@ class ScheduleRun::JobStep {
     if (!piece) return Outcome::kMoveOn;
     const int link = own.linked_cost_center;
     if (link < 0 || link > kCostCenterCount) {
-      listener.step_skipped(job_text(step.job_part_key) + "IN COST CENTER" + free_format(cc_) +
+      listener.step_skipped(job_text(part_.job_part_key) + "IN COST CENTER" + free_format(cc_) +
                             "SKIPPED: LINKED COST CENTER" + free_format(link) + "IS NO COST CENTER");
       return Outcome::kSkipped;
     }
     book(bucket, own, link > 0 && link != cc_ ? record_of_link(bucket, link) : own, t, *piece);
+    part_.earliest_start_date = date;
     return need_.total() > 0 ? Outcome::kMoveOn : Outcome::kAllBooked;
   }
 
@@ -119,12 +124,11 @@ class ScheduleRun::JobStep {
     if (h != 0 || ho != 0) {
       run_.pieces_.push_back(BookedPiece{static_cast<std::uint8_t>(bucket), static_cast<std::uint8_t>(cc_),
                                          static_cast<std::int16_t>(piece.machine), h, ho,
-                                         part_.step.job_part_key,
+                                         part_.job_part_key,
                                          lead_ ? schedule::kYes : schedule::kNo, late_});
     }
     take_off(h, ho);
-    part_.step.earliest_start_time = end;
-    part_.step.earliest_start_date = own.bucket_date;
+    part_.earliest_start_time = end;
   }
 
   // The piece's hours come off the step's remaining straight time first, an excess off its
@@ -148,20 +152,30 @@ class ScheduleRun::JobStep {
   int cc_;
   Mode mode_;
   StepNeed need_;
-  bool lead_ = false;
+  bool lead_;
   char late_ = schedule::kNo;
   bool has_daily_start_ = false;
   float last_daily_start_ = 0;
 };
 
 ScheduleRun::ScheduleRun(RunInputs inputs) : inputs_(std::move(inputs)) {
+  for (int b = 1; b <= kBucketCount; ++b) {
+    for (int cc = 1; cc <= kCostCenterCount; ++cc) {
+      bucket_dates_[static_cast<std::size_t>(b - 1) * kCostCenterCount + static_cast<std::size_t>(cc - 1)] =
+          BucketDate::of(inputs_.availability.at(b, cc).bucket_date);
+    }
+  }
+  std::size_t steps = 0;
   for (std::size_t i = 0; i < inputs_.parts.size(); ++i) {
     const int group = inputs_.parts[i].group;
     if (group < 0) continue;
     for (const CostCenterHours& c : inputs_.groups.at(static_cast<std::size_t>(group)).hours.centers) {
-      parts_in_center_.at(static_cast<std::size_t>(c.cost_center)).push_back(static_cast<std::uint32_t>(i));
+      steps_in_center_.at(static_cast<std::size_t>(c.cost_center)).push_back({static_cast<std::uint32_t>(i), c});
+      ++steps;
     }
   }
+  // Most steps book one piece.
+  pieces_.reserve(steps + steps / 4);
 }
 
 PassEnd ScheduleRun::run_pass(Mode mode, RunListener& listener) {
@@ -169,24 +183,23 @@ PassEnd ScheduleRun::run_pass(Mode mode, RunListener& listener) {
   for (const std::string& note : inputs_.notes) listener.step_skipped(note);
   for (int position = 1; position <= kCostCenterCount; ++position) {
     const int cc = inputs_.order[static_cast<std::size_t>(position)];
-    for (std::uint32_t index : parts_in_center_.at(static_cast<std::size_t>(cc))) {
-      RunJobPart& part = inputs_.parts[index];
-      if (schedule_step(part, cc, mode, listener) == StepEnd::kStopAtMenu) {
-        return PassEnd{false, part.step.job_part_key, cc};
+    for (const CenterStep& step : steps_in_center_.at(static_cast<std::size_t>(cc))) {
+      if (schedule_step(step, cc, mode, listener) == StepEnd::kStopAtMenu) {
+        return PassEnd{false, inputs_.parts[step.part].job_part_key, cc};
       }
     }
   }
   return PassEnd{};
 }
 
-ScheduleRun::StepEnd ScheduleRun::schedule_step(RunJobPart& part, int cost_center, Mode mode,
+ScheduleRun::StepEnd ScheduleRun::schedule_step(const CenterStep& center_step, int cost_center, Mode mode,
                                                 RunListener& listener) {
-  if (inputs_.gangs.role(cost_center, part.step.job_part_key) == GangRole::kPartner) return StepEnd::kDone;
+  RunJobPart& part = inputs_.parts[center_step.part];
+  const GangRole role = inputs_.gangs.role(cost_center, part.job_part_key);
+  if (role == GangRole::kPartner) return StepEnd::kDone;
   RunJobGroup& group = inputs_.groups[static_cast<std::size_t>(part.group)];
-  const CostCenterHours* hours = group.hours.find(cost_center);
-  if (hours == nullptr || hours->straight + hours->overtime <= 0) return StepEnd::kDone;
   if (group.due_day < inputs_.today) group.due_day = listener.review_due_date(group);
-  JobStep step(*this, part, cost_center, mode, *hours);
+  JobStep step(*this, part, cost_center, mode, center_step.hours, role == GangRole::kLead);
   return step.run(group.due_day - inputs_.today, listener);
 }
 
@@ -194,8 +207,8 @@ void ScheduleRun::reset() {
   for (auto& buckets : next_free_) buckets.fill(0);
   inputs_.availability.clear_bookings();
   for (RunJobPart& part : inputs_.parts) {
-    part.step.earliest_start_time = 0;
-    part.step.earliest_start_date = schedule::kNoEarliestDate;
+    part.earliest_start_time = 0;
+    part.earliest_start_date = BucketDate{};
   }
   pieces_.clear();
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "scheduling/peltra/bucket_date.h"
 #include "scheduling/peltra/cost_center_order.h"
 #include "scheduling/peltra/gang_roles.h"
 #include "scheduling/peltra/job_hours.h"
@@ -30,10 +31,12 @@ struct RunJobGroup {
   JobPartHours hours;
 };
 
-// A job part of the sorted job list.
+// A job part of the sorted job list. Its earliest start moves on with every piece booked.
 struct RunJobPart {
-  schedule::SortedJobStep step;  // its earliest start moves on with every piece booked
-  int group = -1;                // index into RunInputs::groups; -1: the part is not scheduled
+  float job_part_key = 0;
+  float earliest_start_time = 0;
+  BucketDate earliest_start_date;  // blanks: no restriction
+  int group = -1;                  // index into RunInputs::groups; -1: the part is not scheduled
 };
 
 struct RunInputs {
@@ -98,6 +101,10 @@ class ScheduleRun {
   schedule::ScheduleEntry entry_of(const BookedPiece& piece) const;
 
   const schedule::AvailabilityTable& availability() const { return inputs_.availability; }
+  BucketDate bucket_date(int bucket, int cost_center) const {
+    return bucket_dates_[static_cast<std::size_t>(bucket - 1) * schedule::kCostCenterCount +
+                         static_cast<std::size_t>(cost_center - 1)];
+  }
   const std::vector<RunJobPart>& parts() const { return inputs_.parts; }
   const RunJobGroup& group(int index) const { return inputs_.groups.at(static_cast<std::size_t>(index)); }
   int today() const { return inputs_.today; }
@@ -105,15 +112,22 @@ class ScheduleRun {
  private:
   enum class StepEnd { kDone, kStopAtMenu };
   class JobStep;
+  // A job part with hours in a cost centre, and those hours.
+  struct CenterStep {
+    std::uint32_t part;
+    CostCenterHours hours;
+  };
 
-  StepEnd schedule_step(RunJobPart& part, int cost_center, Mode mode, RunListener& listener);
+  StepEnd schedule_step(const CenterStep& center_step, int cost_center, Mode mode, RunListener& listener);
 
   RunInputs inputs_;
-  // The job parts with hours in each cost centre, in list order.
-  std::array<std::vector<std::uint32_t>, schedule::kCostCenterCount + 1> parts_in_center_;
+  // The job steps of each cost centre, in list order.
+  std::array<std::vector<CenterStep>, schedule::kCostCenterCount + 1> steps_in_center_;
   // Next free time of (cost centre, bucket): the end of the last piece booked there.
   std::array<std::array<float, schedule::kBucketCount + 1>, schedule::kCostCenterCount + 1> next_free_{};
   std::vector<BookedPiece> pieces_;
+  // The bucket date of every bucket and cost centre, which a run does not change.
+  std::array<BucketDate, schedule::kBucketCount * schedule::kCostCenterCount> bucket_dates_;
 };
 
 }  // namespace shop::peltra

@@ -59,9 +59,7 @@ inline peltra::RunInputs fixture_inputs(const std::vector<FixturePart>& parts) {
     group.due_day = inputs.today + fixture.due_in;
     group.hours.centers = fixture.hours;
     peltra::RunJobPart part;
-    part.step.header_record = static_cast<float>(group.header_record);
-    part.step.job_part_key = fixture.job_part_key;
-    part.step.earliest_start_date = schedule::kNoEarliestDate;
+    part.job_part_key = fixture.job_part_key;
     part.group = static_cast<int>(inputs.groups.size());
     inputs.groups.push_back(group);
     inputs.parts.push_back(part);

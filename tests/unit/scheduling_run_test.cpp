@@ -83,7 +83,7 @@ TEST(SchedulingRun, EachModeBooksTheStepAsItsRulesSay) {
       EXPECT_EQ(end.job_part_key, 26104) << c.what;
       EXPECT_EQ(end.cost_center, 12) << c.what;
     }
-    if (!c.pieces.empty()) EXPECT_EQ(run.pieces(), c.pieces) << c.what;
+    EXPECT_EQ(run.pieces(), c.pieces) << c.what;
     EXPECT_EQ(bookings(run, 1, 12), c.first_bucket) << c.what;
   }
 }
@@ -107,9 +107,9 @@ TEST(SchedulingRun, AStepBeginsWhereTheJobsPreviousStepEnded) {
   ASSERT_TRUE(run.run_pass(Mode::kNormal, listener).finished);
   EXPECT_EQ(run.pieces(), (std::vector<BookedPiece>{piece(1, 1, 3, 0, 12340), piece(1, 12, 5, 0, 12340),
                                                     piece(2, 12, 1, 0, 12340)}));
-  const schedule::SortedJobStep& step = run.parts()[0].step;
-  EXPECT_EQ(step.earliest_start_time, 9);
-  EXPECT_EQ(step.earliest_start_date, bucket_date(2));
+  const RunJobPart& part = run.parts()[0];
+  EXPECT_EQ(part.earliest_start_time, 9);
+  EXPECT_EQ(part.earliest_start_date.text(), bucket_date(2));
   EXPECT_EQ(bookings(run, 1, 1), (Bookings{3, 3, 0, 0}));
   EXPECT_EQ(bookings(run, 2, 12), (Bookings{1, 1, 0, 0}));
 }
@@ -118,14 +118,14 @@ TEST(SchedulingRun, AnEarliestStartHoldsTheStepBackAndASecondJobWaitsForTheFirst
   testing::FixturePart first{11110, {{12, 2, 0}}, 30};
   testing::FixturePart second{22220, {{12, 2, 0}}, 30};
   RunInputs inputs = fixture_inputs({first, second});
-  inputs.parts[0].step.earliest_start_date = bucket_date(3);
-  inputs.parts[0].step.earliest_start_time = 13;
+  inputs.parts[0].earliest_start_date = BucketDate::of(bucket_date(3));
+  inputs.parts[0].earliest_start_time = 13;
   ScheduleRun run(std::move(inputs));
   RecordingListener listener;
   ASSERT_TRUE(run.run_pass(Mode::kNormal, listener).finished);
   EXPECT_EQ(run.pieces(), (std::vector<BookedPiece>{piece(3, 12, 2, 0, 11110), piece(1, 12, 2, 0, 22220)}));
-  EXPECT_EQ(run.parts()[0].step.earliest_start_time, 15);
-  EXPECT_EQ(run.parts()[1].step.earliest_start_time, 10);
+  EXPECT_EQ(run.parts()[0].earliest_start_time, 15);
+  EXPECT_EQ(run.parts()[1].earliest_start_time, 10);
 }
 
 TEST(SchedulingRun, APieceOfHalfAnHourOrLessIsNotCutFromAPartlyUsedBucket) {
@@ -200,8 +200,8 @@ TEST(SchedulingRun, TheResetClearsBookingsStartsAndPiecesSoThatANewPassStartsAfr
   EXPECT_TRUE(run.pieces().empty());
   EXPECT_EQ(bookings(run, 1, 1), (Bookings{0, 0, 0, 0}));
   EXPECT_EQ(bookings(run, 1, 12), (Bookings{0, 0, 0, 0}));
-  EXPECT_EQ(run.parts()[0].step.earliest_start_time, 0);
-  EXPECT_EQ(run.parts()[0].step.earliest_start_date, schedule::kNoEarliestDate);
+  EXPECT_EQ(run.parts()[0].earliest_start_time, 0);
+  EXPECT_EQ(run.parts()[0].earliest_start_date.text(), schedule::kNoEarliestDate);
 
   ASSERT_TRUE(run.run_pass(Mode::kAllOvertimeIgnoringDueDates, listener).finished);
   ScheduleRun fresh(fixture_inputs(parts));
