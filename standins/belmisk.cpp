@@ -9,44 +9,39 @@
 #include "common/block/common_block.h"
 #include "common/clock/clock.h"
 #include "common/console/console.h"
-#include "common/error/shop_error.h"
 #include "common/format/date_text.h"
 #include "common/frame/hand_over.h"
-#include "common/frame/startup.h"
 #include "common/records/file_names.h"
 #include "common/records/record_file.h"
 #include "scheduling/schedule_files/schedule_file_names.h"
 #include "standins/capacity_table.h"
+#include "standins/standin_frame.h"
 #include "standins/standin_screen.h"
 
-namespace {
+namespace shop::standins::belmisk {
 
-using namespace shop;
+namespace {
 
 // Writes the file and says what it holds; a fault is told instead.
 std::vector<std::string> write_todays_availability() {
   const std::string& table_path = common_block().table_path();
-  const std::string table_name = resolve_file_name(join_path(table_path, standins::kCapacityTableFile));
+  const std::string table_name = resolve_file_name(join_path(table_path, kCapacityTableFile));
   std::ifstream in(table_name, std::ios::binary);
-  if (!in) return {"NO CAPACITY TABLE " + std::string(standins::kCapacityTableFile) + " IN THE TABLE FOLDER"};
+  if (!in) return {"NO CAPACITY TABLE " + std::string(kCapacityTableFile) + " IN THE TABLE FOLDER"};
   std::ostringstream text;
   text << in.rdbuf();
-  standins::CapacityTable table;
+  CapacityTable table;
   try {
-    table = standins::parse_capacity_table(text.str());
-  } catch (const standins::CapacityTableError& e) {
-    return {std::string(standins::kCapacityTableFile) + " CANNOT BE READ,", e.what()};
+    table = parse_capacity_table(text.str());
+  } catch (const CapacityTableError& e) {
+    return {std::string(kCapacityTableFile) + " CANNOT BE READ,", e.what()};
   }
   const CalendarDate date = today();
   const std::string name = schedule::availability_file_name(date);
-  try {
-    RecordFile file;
-    file.open(join_path(table_path, name), schedule::availability_record::kLength, OpenKind::Update);
-    standins::availability_from_capacity(table, date).save_all(file);
-    file.close();
-  } catch (const ShopError& e) {
-    return {name + " CANNOT BE WRITTEN: ERROR " + std::to_string(e.number())};
-  }
+  RecordFile file;
+  file.open(join_path(table_path, name), schedule::availability_record::kLength, OpenKind::Update);
+  availability_from_capacity(table, date).save_all(file);
+  file.close();
   int centres = 0;
   for (int cc = 1; cc <= schedule::kCostCenterCount; ++cc) centres += table[static_cast<std::size_t>(cc)].machines > 0;
   return {"HOURS AVAILABLE FROM " + date_mm_dd_yy(date) + " WRITTEN TO " + name,
@@ -55,15 +50,16 @@ std::vector<std::string> write_todays_availability() {
 
 }  // namespace
 
-int main() {
-  load_block_at_start();
-  console().set_program_name("BELMISK");
-  standins::show_standin_heading();
-  standins::print_centred(4, "HOURS AVAILABLE IN COST CENTERS");
+[[noreturn]] void run() {
+  show_standin_heading();
+  print_centred(4, "HOURS AVAILABLE IN COST CENTERS");
   const std::vector<std::string> lines = write_todays_availability();
-  for (std::size_t i = 0; i < lines.size(); ++i) standins::print_centred(10 + 2 * static_cast<int>(i), lines[i]);
-  standins::print_centred(20, "Press Any Key to Return to SCHEDULE");
+  for (std::size_t i = 0; i < lines.size(); ++i) print_centred(10 + 2 * static_cast<int>(i), lines[i]);
+  print_centred(20, "Press Any Key to Return to SCHEDULE");
   console().read_key();
-  close_all_files();
   hand_over("SCHEDULE");
 }
+
+}  // namespace shop::standins::belmisk
+
+int main() { shop::standins::run_standin({"BELMISK", "SCHEDULE"}, shop::standins::belmisk::run); }

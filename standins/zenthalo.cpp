@@ -7,16 +7,16 @@
 #include "common/console/console.h"
 #include "common/error/shop_error.h"
 #include "common/frame/hand_over.h"
-#include "common/frame/startup.h"
 #include "common/records/file_names.h"
 #include "common/records/record_file.h"
 #include "scheduling/schedule_files/schedule_file_names.h"
 #include "scheduling/schedule_files/schedule_records.h"
+#include "standins/standin_frame.h"
 #include "standins/standin_screen.h"
 
-namespace {
+namespace shop::standins::zenthalo {
 
-using namespace shop;
+namespace {
 
 // "12/10/2026" from "20261210".
 std::string shown_date(const std::string& yyyymmdd) {
@@ -26,11 +26,9 @@ std::string shown_date(const std::string& yyyymmdd) {
 
 }  // namespace
 
-int main() {
-  load_block_at_start();
-  console().set_program_name("ZENTHALO");
-  standins::show_standin_heading();
-  standins::print_centred(4, "PRODUCTION SCHEDULE");
+[[noreturn]] void run() {
+  show_standin_heading();
+  print_centred(4, "PRODUCTION SCHEDULE");
   const std::string& table_path = common_block().table_path();
   try {
     RecordFile stamp;
@@ -44,15 +42,18 @@ int main() {
                        OpenKind::SharedRead);
     const std::int64_t pieces = schedule_file.header_count() - 1;
     schedule_file.close();
-    standins::print_centred(10, "THE SCHEDULE OF " + shown_date(date) + " IS READY");
-    standins::print_centred(12, std::to_string(pieces < 0 ? 0 : pieces) + " PIECES OF WORK IN " +
+    print_centred(10, "THE SCHEDULE OF " + shown_date(date) + " IS READY");
+    print_centred(12, std::to_string(pieces < 0 ? 0 : pieces) + " PIECES OF WORK IN " +
                                     std::string(schedule::kScheduleFile));
   } catch (const ShopError& e) {
-    standins::print_centred(10, "NO SCHEDULE TO SHOW: ERROR " + std::to_string(e.number()));
+    print_centred(10, "NO SCHEDULE TO SHOW: ERROR " + std::to_string(e.number()));
   }
-  standins::print_centred(14, "THE SCHEDULE IS PRINTED BY A PROGRAM THAT IS NOT PART OF THIS SYSTEM");
-  standins::print_centred(20, "Press Any Key to Return to SCHEDULE");
+  print_centred(14, "THE SCHEDULE IS PRINTED BY A PROGRAM THAT IS NOT PART OF THIS SYSTEM");
+  print_centred(20, "Press Any Key to Return to SCHEDULE");
   console().read_key();
-  close_all_files();
   hand_over("SCHEDULE");
 }
+
+}  // namespace shop::standins::zenthalo
+
+int main() { shop::standins::run_standin({"ZENTHALO", "SCHEDULE"}, shop::standins::zenthalo::run); }

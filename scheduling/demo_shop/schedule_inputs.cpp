@@ -5,8 +5,9 @@
 // program's cover and response card are cut and trimmed together.
 //
 // The dentists' claim forms (job 26104, due Friday 18 December) cannot start before 14:00 that
-// day, when their paper comes in: scheduled on the 18th, straight time alone finishes them
-// late, and overtime brings them in on time.
+// day, when their paper comes in: scheduled on the 18th, straight time alone finishes them late
+// and the run stops at the re-schedule menu. (A pass chosen there starts every job afresh: the
+// reset clears the earliest starts of the list, this one too.)
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -19,7 +20,7 @@
 #include "scheduling/schedule_files/job_list_files.h"
 #include "scheduling/schedule_files/schedule_file_names.h"
 #include "scheduling/schedule_files/schedule_records.h"
-#include "standins/demo_shop/demo_shop.h"
+#include "common/demo_shop/demo_shop_part.h"
 
 namespace {
 
