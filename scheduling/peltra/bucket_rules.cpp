@@ -17,6 +17,8 @@ float at_least_zero(float hours) { return hours > 0 ? hours : 0; }
 float smallest(float a, float b) { return std::min(a, b); }
 float smallest(float a, float b, float c) { return std::min(std::min(a, b), c); }
 
+// A piece of the parts as cut; neither is ever negative. Where an overtime part is cut from
+// what the straight part leaves of the need, the straight part is held at 0 or more first.
 std::optional<Piece> piece(int machine, float straight, float overtime) {
   return Piece{machine, at_least_zero(straight), at_least_zero(overtime)};
 }
@@ -145,7 +147,7 @@ std::optional<Piece> daily_one_machine(const OvertimeFigures& o) {
   if (o.straight_only() && (straight_free < kSmallestCut || o.straight_left < kSmallestCut)) {
     return std::nullopt;
   }
-  const float h = smallest(o.straight_left, straight_free, o.n);
+  const float h = at_least_zero(smallest(o.straight_left, straight_free, o.n));
   return piece(1, h, o.job_limited(smallest(o.n - h, overtime_free, o.overtime_room)));
 }
 
@@ -159,7 +161,7 @@ std::optional<Piece> daily_several_machines(const OvertimeFigures& o) {
   if (o.straight_only() && (m.free_straight < kSmallestCut || o.straight_left < kSmallestCut)) {
     return std::nullopt;
   }
-  const float h = smallest(o.straight_left, m.free_straight, o.n);
+  const float h = at_least_zero(smallest(o.straight_left, m.free_straight, o.n));
   return piece(m.number, h, o.job_limited(smallest(o.n - h, m.free_overtime, o.overtime_room)));
 }
 
@@ -186,7 +188,8 @@ std::optional<Piece> later_rule(const OvertimeFigures& o) {
     }
     if (o.free_total < kSmallestCut) return std::nullopt;
     const float overtime_free = b.overtime_capacity - b.overtime_booked;
-    return piece(1, straight_free, o.job_limited(smallest(o.n - straight_free, overtime_free)));
+    const float h = at_least_zero(straight_free);
+    return piece(1, h, o.job_limited(smallest(o.n - h, overtime_free)));
   }
   const ChosenMachine m = choose_machine(b);
   if (m.number == 0) return std::nullopt;
@@ -195,7 +198,7 @@ std::optional<Piece> later_rule(const OvertimeFigures& o) {
       o.straight_only() && (o.need.straight <= m.free_straight || o.need.straight > o.straight_left);
   if (!skip_to_cut && o.n <= m.free_total() && o.n <= o.window_left) return o.up_to_day_end(m.number);
   if ((o.straight_only() ? m.free_straight : m.free_total()) < kSmallestCut) return std::nullopt;
-  const float h = smallest(m.free_straight, o.n);
+  const float h = at_least_zero(smallest(m.free_straight, o.n));
   return piece(m.number, h, smallest(o.job_limited(o.n - h), m.free_overtime, o.overtime_room));
 }
 

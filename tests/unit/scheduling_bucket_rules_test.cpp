@@ -134,6 +134,9 @@ TEST(OvertimeRules, DailyBucketsWithSeveralMachines) {
       {"mode 2: the job's overtime limits", own, two, 8, {10, 1}, cut(1, 8, 1)},
       {"mode 2: without overtime of its own and no straight time left", own, booked(two, 16), 8, {2, 0}, kMoveOn},
       {"every machine full", all, booked(two, 16, 8), 8, {2, 0}, kMoveOn},
+      // The first machine's straight time overbooked by 2 hours: no negative straight part, and
+      // the overtime part no more than the need.
+      {"an overbooked machine gives overtime only", all, booked(two, 10, 0), 8, {3, 0}, cut(1, 0, 3)},
   };
   expect_pieces(cases);
 }
@@ -148,6 +151,7 @@ TEST(OvertimeRules, LaterBuckets) {
       {"mode 5: overtime no more than the job's", own, booked(week(), 30), 8, {20, 3}, cut(1, 10, 3)},
       {"mode 5: no straight time left", own, booked(week(), 40), 8, {5, 0}, kMoveOn},
       {"mode 4: 0.4 hours free in all", all, booked(week(), 39.8f, 19.8f), 8, {5, 0}, kMoveOn},
+      {"mode 4: straight time overbooked, overtime only", all, booked(week(), 42, 0), 8, {5, 0}, cut(1, 0, 5)},
       {"several: the machine's straight time", all, machines(week(), 2), 8, {6, 0}, cut(1, 6, 0)},
       {"several: within the day of the last start", all, booked(machines(week(), 2), 38), 8, {9, 0}, cut(1, 8, 1)},
       {"several: the machine's rest and overtime", all, booked(machines(week(), 2), 30), 8, {30, 0}, cut(1, 10, 4)},
