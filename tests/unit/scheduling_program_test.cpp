@@ -277,6 +277,22 @@ TEST_F(PeltraProgram, AnErrorClearsTheStampInTheTrapBeforeHandingBack) {
   EXPECT_EQ(stamp_cleared(), 0);
 }
 
+TEST_F(PeltraProgram, APartThatIsNoJobIsLeftOutWithALineAndAKeyBeforeTheFinish) {
+  write_shop({kWeekPart});
+  RecordFile file;
+  file.open(rt_.file("SORTF.EST"), schedule::sorted_job_step_record::kLength, OpenKind::Update);
+  schedule::write_sorted_job_steps(file, {{2, 51000, 0, schedule::kNoEarliestDate},
+                                          {7, 99990, 0, schedule::kNoEarliestDate}});
+  file.close();
+  const ProgramOutcome outcome = run("Nx");
+  EXPECT_TRUE(outcome.handed_over_to("ZENTHALO"));
+  const std::vector<DumpedScreen> screens = rt_.screens();
+  const int told = find_screen(screens, "1 LEFT OUT -- Press Any Key to Continue");
+  ASSERT_GE(told, 0);
+  EXPECT_EQ(screens[static_cast<std::size_t>(told)].lines[11], "JOB 9999 SKIPPED: RECORD 7 IS NO JOB OF THE JOB FILE");
+  EXPECT_EQ(entries("PELTRA.EST").size(), 2u);
+}
+
 TEST_F(PeltraProgram, IgnoringDueDatesMarksTheLatePiecesAndFinishes) {
   write_shop({kRushPart});
   const ProgramOutcome outcome = run("i");
