@@ -16,7 +16,8 @@ class CostCenterNames {
   // The name of a cost centre as it was stored: a name from a table keeps its field's full
   // width with its trailing blanks (15 characters for a camera, 20 for a press or a bindery
   // operation), and consists of zero bytes when the table has no record for it. "" for a
-  // number that has no entry (0, 46-50 and above 51, and 51 where it is not named).
+  // number that has no entry (0, 46-50 and above 51, and 51 where it is not named; the job
+  // activity report names 46-49 itself).
   const std::string& name(int cost_center) const;
   // Sets entry cost_center (1-51); other numbers are ignored.
   void set(int cost_center, std::string name);

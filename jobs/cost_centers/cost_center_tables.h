@@ -9,11 +9,24 @@
 
 namespace shop::cost_center_tables {
 
-// "CAMERA.EST": cameras 1-6 in records 2-7. Its further fields belong to the job activity
-// report.
+// "CAMERA.EST": cameras 1-6 in records 2-7. Beside its name a camera has three size groups
+// (its films and papers), which the job activity report names its camera items by: a group's
+// name, and sizes 1-6 as width and height in hundredths of an inch.
 constexpr std::string_view kCameraFile = "CAMERA.EST";
 constexpr std::size_t kCameraRecordLength = 300;
 constexpr TextField kCameraName{0, 15};
+constexpr int kCameraSizeGroups = 3;
+constexpr int kCameraSizesPerGroup = 6;
+// Group g (1-3), size s (1-6).
+constexpr TextField camera_size_group_name(int group) {
+  return TextField{47 + 15 * static_cast<std::size_t>(group - 1), 15};
+}
+constexpr HundredthsField camera_size_width(int group, int size) {
+  return HundredthsField{92 + 60 * static_cast<std::size_t>(group - 1) + 2 * static_cast<std::size_t>(size - 1)};
+}
+constexpr HundredthsField camera_size_height(int group, int size) {
+  return HundredthsField{104 + 60 * static_cast<std::size_t>(group - 1) + 2 * static_cast<std::size_t>(size - 1)};
+}
 
 // "PRESS.EST": presses 1-10 in records 2-11.
 constexpr std::string_view kPressFile = "PRESS.EST";

@@ -11,7 +11,6 @@
 namespace {
 
 namespace tables = shop::cost_center_tables;
-using shop::HundredthsField;
 using shop::TextField;
 using shop::OpenKind;
 using shop::RecordFile;
@@ -24,8 +23,7 @@ const std::vector<std::string> kCameras = {"VERTICAL CAMERA", "HORIZONTAL CAM", 
 const std::vector<std::string> kPresses = {"SMALL OFFSET 11X17", "2-COLOR 19X25", "4-COLOR 25X38",
                                            "DIGITAL PRESS", "", "", "", "", "", ""};
 
-// The camera's film and paper sizes, read by the job activity report: size group g (1-3) has
-// a 15-character name at 47 + 15(g - 1) and six widths and heights in hundredths of an inch.
+// The camera's film and paper sizes, read by the job activity report.
 struct CameraSizeGroup {
   const char* name;
   std::vector<std::pair<double, double>> sizes;  // inches
@@ -40,10 +38,12 @@ void write_camera_sizes(RecordFile& file, std::size_t item) {
   if (item != 1) return;
   const std::vector<CameraSizeGroup>& groups = kVerticalCameraSizes;
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    file.set(TextField{47 + 15 * g, 15}, groups[g].name);
+    const int group = static_cast<int>(g + 1);
+    file.set(tables::camera_size_group_name(group), groups[g].name);
     for (std::size_t s = 0; s < groups[g].sizes.size(); ++s) {
-      file.set(HundredthsField{92 + 60 * g + 2 * s}, groups[g].sizes[s].first);
-      file.set(HundredthsField{104 + 60 * g + 2 * s}, groups[g].sizes[s].second);
+      const int size = static_cast<int>(s + 1);
+      file.set(tables::camera_size_width(group, size), groups[g].sizes[s].first);
+      file.set(tables::camera_size_height(group, size), groups[g].sizes[s].second);
     }
   }
 }
