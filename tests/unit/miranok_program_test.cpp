@@ -174,5 +174,54 @@ TEST_F(MiranokProgram, UnknownAnswersAskAgain) {
   EXPECT_EQ(kind_prompts, 2);
 }
 
+// N in record 1 of the daily entries is held to the entries the file holds, and an entry past
+// N + 1 is never read.
+TEST_F(MiranokProgram, TheDailyEntryCountIsHeldToTheFile) {
+  struct Case {
+    double count;
+    const char* total;  // of the part's two entries (10 and 20)
+  };
+  const Case cases[] = {{1000, "    $30.00"}, {2, "    $30.00"}, {1, "    $10.00"}, {0, "     $0.00"}};
+  for (const Case& c : cases) {
+    testing::write_test_daily_entries(rt_.file("MHJOB.EST"),
+                                      {{12340, 101, 1001, 0, 1, 0, 10}, {12340, 101, 1002, 0, 1, 0, 20}}, c.count);
+    const std::size_t before = rt_.printed().size();
+    EXPECT_TRUE(run("1234{ENTER}S{ESC}").handed_over_to("COST")) << c.count;
+    const std::string printed = rt_.printed().substr(before);
+    const std::size_t line = printed.find("TOTAL CHARGEABLE FOR JOB:");
+    ASSERT_NE(line, std::string::npos) << c.count;
+    EXPECT_EQ(printed.substr(line + 105, 10), c.total) << c.count << "\n" << printed;
+  }
+}
+
+// The shop's old limits (2000 indexed parts, 500 employees, 2000 entries of a part) are gone:
+// every table holds what the files hold.
+TEST_F(MiranokProgram, TablesHoldWhatTheFilesHold) {
+  std::vector<testing::TestJobPart> parts;
+  for (int job = 1; job <= 2001; ++job) parts.push_back(test_job_part('*', static_cast<float>(job), "PART"));
+  testing::write_test_job_file(rt_.file("JBFILE.EST"), parts);
+  std::vector<float> employees(501, 0);
+  employees.back() = 777;  // the only employee, in slot 501
+  testing::write_test_employees(rt_.file("EMPFILE.EST"), 501, employees);
+  testing::write_test_daily_entries(rt_.file("MHJOB.EST"),
+                                    std::vector<testing::TestEntry>(2100, {20010, 777, 163, 1, 0, 0, 1}));
+  EXPECT_TRUE(run("2001{ENTER}S{ESC}").handed_over_to("COST"));
+  const std::string printed = rt_.printed();
+  EXPECT_NE(printed.find("JOB REPORT FOR:     2001.0  PART"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("  $2100.00"), std::string::npos) << printed;
+}
+
+// A table another program holds: the error trap reports it with the locked-file line and hands
+// back to "COST" after a key.
+TEST_F(MiranokProgram, ATableHeldElsewhereEndsInTheErrorTrap) {
+  rt_.inject_disk_fault({"PLATES.EST", FileOperation::kOpen, 70});
+  EXPECT_TRUE(run("x").handed_over_to("COST"));
+  const std::vector<DumpedScreen> screens = rt_.screens();
+  const int trap = find_screen(screens, "Press Any Key to Continue");
+  ASSERT_GE(trap, 0);
+  EXPECT_EQ(screens[trap].lines[11], " ERROR 70  IN LINE 200  OF MIRANOK");
+  EXPECT_EQ(screens[trap].lines[12], "    Error attempting to open a LOCKED file");
+}
+
 }  // namespace
 }  // namespace shop
