@@ -8,16 +8,20 @@
 
 namespace shop {
 
-PartCostCenters read_part_cost_centers(RecordFile& job_file, std::int64_t header_record) {
+PartCostCenters part_cost_centers_of(const JobHeaderRecord& header, const BinderyPart& bindery) {
   PartCostCenters part;
-  JobHeaderRecord header;
-  load_record(job_file, header_record, kJobHeaderTable, header);
   part.first_press = header.first_press;
   part.second_press = header.second_press;
-  BinderyPart bindery;
-  kBinderyPartRecords.load(job_file, header_record, bindery);
   for (int s = 1; s <= kBinderySlotCount; ++s) part.operation[s] = bindery.slot(s).operation;
   return part;
+}
+
+PartCostCenters read_part_cost_centers(RecordFile& job_file, std::int64_t header_record) {
+  JobHeaderRecord header;
+  load_record(job_file, header_record, kJobHeaderTable, header);
+  BinderyPart bindery;
+  kBinderyPartRecords.load(job_file, header_record, bindery);
+  return part_cost_centers_of(header, bindery);
 }
 
 int slot_cost_center(int slot, const PartCostCenters& part) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/records/bindery_part.h"
+#include "common/records/job_header_record.h"
 #include "common/records/record_file.h"
 
 namespace shop {
@@ -21,6 +23,9 @@ struct PartCostCenters {
   // The operation number of the bindery slot behind hours slot 14-25.
   int operation_of_slot(int slot) const { return operation.at(slot - 13); }
 };
+
+// The press numbers of a header record and the operation numbers of a part's bindery slots.
+PartCostCenters part_cost_centers_of(const JobHeaderRecord& header, const BinderyPart& bindery);
 
 // Reads the press numbers from the header record and the operation numbers (bytes 28-29 of
 // each bindery slot) from records +3 and +4 of the group whose header record is header_record

@@ -2,6 +2,7 @@
 // Small job files and cost-centre tables for the tests of the job programs.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct TestJobPart {
   int second_press = 0;
   std::vector<int> operations;  // bindery slots 1, 2, ...
   HoursSlots hours{};
+  std::string customer_code = "CORNER";
+  std::string due_date = "01/08/27";
+  std::optional<int> job_class{};  // left as filler when not set
+  std::optional<int> salesman{};   // record +4 bytes 214-215; filler when not set
 };
 
 // A part with only its status, job number and description set.
@@ -52,10 +57,11 @@ inline void write_test_job_file(const std::string& path, const std::vector<TestJ
       fill();
       if (offset == group_record::kHeader) {
         file.set_text(job_header::kStatus, std::string(1, part.status));
-        file.set_text(job_header::kCustomerCode, "CORNER");
+        file.set_text(job_header::kCustomerCode, part.customer_code);
         file.set_text(job_header::kCustomerName, "CORNERSTONE CHURCH");
         file.set_single(job_header::kJobNumber, part.job_number);
-        file.set_text(job_header::kDueDate, "01/08/27");
+        file.set_text(job_header::kDueDate, part.due_date);
+        if (part.job_class) file.set(job_header::kJobClass, *part.job_class);
         file.set_text(job_header::kJobDescription, part.description);
         file.set_int16(job_header::kFirstPress, part.first_press);
         file.set_int16(job_header::kSecondPress, part.second_press);
@@ -65,6 +71,9 @@ inline void write_test_job_file(const std::string& path, const std::vector<TestJ
         if (place.record_offset != offset) continue;
         const int operation = s <= static_cast<int>(part.operations.size()) ? part.operations[s - 1] : 0;
         file.set_int16(field_within(place.entry, bindery_slot_entry::kOperationNumber), operation);
+      }
+      if (offset == group_record::kBinderySecond && part.salesman) {
+        file.set(bindery_second_record::kSalesmanNumber, *part.salesman);
       }
       if (offset == hours_record::kRecordOffset) kHoursSlotsTable.save(part.hours, file.buffer());
       file.write(header + offset);
