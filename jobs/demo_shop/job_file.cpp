@@ -7,7 +7,9 @@
 // amounts; their hours are completed, and the bakery's holiday job has its stickers billed.
 // The jobs after them are finished and billed, ready to ship: the bakery's go to its shop and
 // its new east-side store, so that the packing slips and box labels have more than one ship-to
-// address to print, and the walk-in's copies are picked up at the counter.
+// address to print, and the walk-in's copies are picked up at the counter. The open jobs after
+// them show the job status report cost centres complete, under way and not started, for other
+// salesmen and classes.
 #include <string>
 #include <vector>
 
@@ -85,6 +87,9 @@ struct DemoPart {
   // Where it ships, when not to the customer's own address, and the text on its box labels.
   const shop::AddressBlock* ship_to = nullptr;
   const char* label_text = "";
+  // The job class (0 = class A) and the salesman, for the job status report.
+  int job_class = 0;
+  int salesman = 1;
 };
 
 const std::vector<DemoPart> kParts = {
@@ -165,6 +170,37 @@ const std::vector<DemoPart> kParts = {
      {{1, 1, 250}},
      {{12, -0.25f, 0, 0.25f, 0}},
      0, 0, 1, {}, {}, &kCounterPickUp, "COUNTER"},
+    // Open parts further on in their work, for the job status report. Their hours are all worked,
+    // so that the scheduler finds nothing left of them: the reminders' preparation made final on
+    // the hours screens (both estimates negated), the press and the bindery worked as estimated
+    // but not yet closed.
+    {'B', &kRiverside, 26140, 1194, "12/07/26", "01/15/27", "APPOINTMENT REMINDERS", 3000, 4.25, 5.5, 2,
+     2, 0, 1, 1, "APPOINTMENT REMINDER CARDS, 3000", "RD-4502",
+     {{1, 1, 3000}, {5, 1, 60}},
+     {{1, -1, -0.25f, 1, 0.25f}, {3, -0.5f, 0, 0.5f, 0}, {10, -0.75f, 0, 0.75f, 0}, {11, -0.5f, 0, 0.5f, 0},
+      {12, 3, 0, 3, 0}, {14, 0.5f, 0, 0.5f, 0}, {15, 0.75f, 0, 0.75f, 0}},
+     0, 0, 1, {}, {}, nullptr, "", 2, 2},
+    // Hours completed on a part kept as "S": every S.T. estimate negated, an O.T. estimate left
+    // as it was; every cost centre is complete.
+    {'S', &kAcorn, 26143, 1196, "12/08/26", "12/22/26", "BUSINESS CARDS 2-SIDED", 500, 3.5, 2, 2,
+     1, 0, 1, 1, "BUSINESS CARDS, 2-SIDED, 500", "",
+     {{1, 1, 500}, {4, 1, 500}},
+     {{1, -1.5f, 0.5f, 1.5f, 0.5f}, {10, -0.5f, 0, 0.5f, 0}, {11, -0.25f, 0, 0.25f, 0}, {12, -2, 0, 2, 0},
+      {14, -0.5f, 0, 0.5f, 0}, {15, -0.25f, 0, 0.25f, 0}},
+     0, 0, 1, {}, {}, nullptr, "", 1, 3},
+    // One press for both press runs, the first closed, the second worked but not closed.
+    {'*', &kAcorn, 26147, 1199, "12/10/26", "01/22/27", "LETTERHEAD 2-COLOR", 5000, 8.5, 11, 1,
+     2, 2, 1, 1, "LETTERHEAD 2-COLOR, 5000", "",
+     {{1, 1, 5000}, {5, 1, 50}, {4, 1, 5000}},
+     {{1, -1, 0, 1, 0}, {4, 0.5f, 0, 0.5f, 0}, {11, 0.5f, 0, 0.5f, 0}, {12, -2, 0, 2, 0}, {13, 1.5f, 0, 1.5f, 0},
+      {14, 0.5f, 0, 0.5f, 0}, {15, 0.5f, 0, 0.5f, 0}, {16, 0.25f, 0, 0.25f, 0}},
+     0, 0, 1, {}, {}, nullptr, "", 10, 2},
+    // Taken in without estimates yet.
+    {'*', &kBlueJay, 26152, 0, "12/14/26", "01/29/27", "RAFFLE TICKETS", 2000, 2, 5.5, 2,
+     1, 0, 1, 1, "RAFFLE TICKETS, NUMBERED", "",
+     {},
+     {},
+     0, 0, 1, {}, {}, nullptr, "", 1, 3},
 };
 
 // The records the job ticket program fills for a demo job; the others stay zero bytes.
@@ -198,6 +234,7 @@ shop::JobHeaderRecord demo_header(const DemoPart& part) {
   h.multiples = part.multiples;
   h.stock_price = part.stock_price;
   h.estimated_price = part.estimated_price;
+  h.job_class = part.job_class;
   h.first_press = part.first_press;
   h.second_press = part.second_press;
   h.number_of_parts = part.number_of_parts;
@@ -216,7 +253,7 @@ shop::JobGroup demo_group(const DemoPart& part) {
     demo::set_demo_bindery(group, i, demo.operation, demo.count, demo.quantity);
   }
   group.bindery.overtime.fill(50);
-  group.staff = {"JRM", 1};
+  group.staff = {"JRM", part.salesman};
   demo::set_demo_addresses(group, *part.customer);
   if (part.ship_to) group.ship_to.ship_to = *part.ship_to;
   group.ship_to.label_text = part.label_text;
