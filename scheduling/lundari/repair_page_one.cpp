@@ -35,6 +35,14 @@ constexpr forms::ChangeMenu kPageOneMenu{
 
 std::string number_shown(int value) { return format_using("##", value); }
 
+// The description at its full width, as the record holds it: an entry ended with ESC leaves
+// the field's placeholders behind it, which this covers.
+void show_description(const std::string& description) {
+  std::string shown = description;
+  shown.resize(maintenance_record::kDescription.width, ' ');
+  forms::show_value_at(kDescriptionRow, kValueColumn, shown);
+}
+
 void show_month_legend(int period) {
   Screen& screen = console().screen();
   if (period_kind(period) == PeriodKind::kQuarterly) {
@@ -54,7 +62,7 @@ void draw_page_one(const Session& session) {
   Screen& screen = console().screen();
   screen.print_at(kDescriptionRow, 1,
                   "1. SCHEDULED REPAIR #" + free_format(session.repair) + " DESCRIPTION----------->");
-  forms::show_value_at(kDescriptionRow, kValueColumn, v.description);
+  show_description(v.description);
   screen.print_at(kMachineRow, 1, "2. MACHINE Nr. FOR MAINTENANCE (1-10, 99=ALL)-->");
   forms::show_value_at(kMachineRow, kValueColumn, number_shown(v.machine));
   screen.print_at(kPeriodRow, 1, "3. CHOOSE PERIOD IN WHICH REPAIR TAKES PLACE--->");
@@ -79,7 +87,7 @@ Place maintenance_page_one(Session& session) {
          v.description = typed.text;
          return true;
        },
-       [&v] { forms::show_value_at(kDescriptionRow, kValueColumn, v.description); }},
+       [&v] { show_description(v.description); }},
       {2, kMachineRow, kValueColumn, 2, forms::number_field(forms::kJobEntry),
        [&v](const forms::TypedValue& typed) {
          const std::optional<int> machine = machine_entry(typed.number);
