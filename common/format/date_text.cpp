@@ -21,6 +21,10 @@ std::string date_mm_dd_yy(const CalendarDate& date) { return join(date, '/', 2);
 
 std::string today_mm_dd_yy() { return date_mm_dd_yy(today()); }
 
+std::string date_mm_dd_yy_dashed(const CalendarDate& date) { return join(date, '-', 2); }
+
+std::string today_mm_dd_yy_dashed() { return date_mm_dd_yy_dashed(today()); }
+
 std::string date_mm_dd_yyyy(const CalendarDate& date) { return join(date, '-', 4); }
 
 std::string today_mm_dd_yyyy() { return date_mm_dd_yyyy(today()); }

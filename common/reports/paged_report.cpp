@@ -54,6 +54,10 @@ void PagedReport::end_page() {
     case PageEnd::kFormFeedCharacter:
       printer_.print("\f");
       break;
+    case PageEnd::kFormFeedCharacterAndLineEnd:
+      printer_.print("\f");
+      printer_.new_line();
+      break;
   }
   set_lines(0);
 }

@@ -35,6 +35,7 @@ enum class PageEnd {
   kFormFeed,            // printer_form_feed of the block, without a line end
   kFormFeedAndLineEnd,  // printer_form_feed, then a line end
   kFormFeedCharacter,   // the form feed character (12)
+  kFormFeedCharacterAndLineEnd,  // the form feed character, then a line end
 };
 
 class PagedReport;

@@ -1,7 +1,8 @@
 // The demo shop's costing rates "COSTRATE.TXT", from which the "COST" menu fills the job costing
 // program's block: the hourly rate, cost factor and price factor of every cost centre, and the
 // prices of camera materials, masks, plates, inks and varnish (the format is in
-// standins/costing_rates_file.h). The shop keeps no paper inventory.
+// standins/costing_rates_file.h). The shop keeps its paper inventory in units of 500 sheets
+// (paper_inventory.cpp).
 #include <fstream>
 #include <string>
 
@@ -90,7 +91,7 @@ colour_ink 6  26
 varnish 10.50
 
 price_column 1
-sheets_per_inventory_unit 0
+sheets_per_inventory_unit 500
 )";
 
 void write_costing_rates(const std::string& dir) { std::ofstream(dir + "COSTRATE.TXT", std::ios::trunc) << kRates; }

@@ -1,6 +1,6 @@
 #include "jobs/korvine/korvine_program.h"
 
-#include "jobs/korvine/billing_seam.h"
+#include "jobs/korvine/billing.h"
 #include "jobs/korvine/job_prompt.h"
 #include "jobs/korvine/korvine_steps.h"
 #include "jobs/korvine/post_prompt.h"
@@ -33,7 +33,7 @@ Place post_prompt_screen(Session& session) {
 }
 
 Place billing_screen(Session& session) {
-  show_posted_lines(session);
+  bill_part(session);
   return Place::kJobPrompt;
 }
 

@@ -40,7 +40,10 @@ void costing_start(Session& session) {
   set_step(step::kJobIndex);
   session.job_index = job_part_index(*session.job_file, costed_status);
   session.rates = read_costing_rates(common_block());
-  // The paper inventory is opened here when sheets_per_inventory_unit is above 0.
+  if (session.rates.sheets_per_inventory_unit > 0) {
+    set_step(step::kInventory);
+    open_inventory(session.inventory, session.rates);
+  }
 }
 
 }  // namespace shop::korvine

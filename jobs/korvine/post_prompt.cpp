@@ -23,7 +23,7 @@ PostAnswer post_prompt(Session& session) {
   for (;;) {
     set_step(step::kPostPrompt);
     session.job_file->read(session.part.header_record);
-    if (session.job_file->get(job_header::kStatus) == job_status::kBilled) return PostAnswer::kBackToJobPrompt;
+    if (!costed_status(session.job_file->get(job_header::kStatus))) return PostAnswer::kBackToJobPrompt;
     show_job_header(session.part);
     const FieldEntry entry = forms::ask({" <P>OST ACTUAL MATERIALS FROM DAILY ENTRIES, <ESC>=Exit->", 10, 1}, 1);
     if (forms::escaped(entry)) return PostAnswer::kBackToJobPrompt;

@@ -1,6 +1,7 @@
 #pragma once
-// The post prompt of the chosen job part, and the posting it starts. A part whose status has
-// become "C" (billed) goes back to the job prompt without a message; otherwise the job header
+// The post prompt of the chosen job part, and the posting it starts. Only an open part ("*",
+// "H", "B", "S") is posted: a part billed or paid in advance in this run ("C", "I", or blank
+// after an "S" part's bill) goes back to the job prompt without a message; otherwise the job header
 // lines and " <P>OST ACTUAL MATERIALS FROM DAILY ENTRIES, <ESC>=Exit->": ESC goes back to the
 // job prompt, "P" posts the part's daily entries, any other key asks again.
 #include "jobs/korvine/korvine_session.h"
