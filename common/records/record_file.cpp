@@ -87,7 +87,8 @@ void RecordFile::open(std::string_view full_name, std::size_t record_length, Ope
   bool writable = rule.wants_write;
   int fd = -1;
   if (rule.wants_write) {
-    // Output asks for read access too, where permitted, so that it can hold its sharing marks.
+    // Output asks for read access too, where permitted; a file that may only be written still
+    // takes its sharing marks (sharing.h).
     fd = files.open_file(name, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd == -1 && rule.falls_back_to_read_only && access_refused(errno)) {
       fd = files.open_file(name, O_RDONLY | O_CLOEXEC, 0);

@@ -16,7 +16,11 @@ namespace shop {
 namespace {
 
 // Far past the end of any record file, and the same for every program that shares the files.
+// Each mark has a span of its own there: its first byte is held shared by every open that has
+// the mark and may read; an open for writing only, which cannot hold a shared lock, holds an
+// exclusive lock on one of the other bytes of the span instead, one that no other open holds.
 constexpr off_t kMarkerBase = 0x7fff'ffff'0000'0000;
+constexpr off_t kMarkerSpan = 0x1'0000;
 
 enum Marker : off_t {
   kHasRead = 0,
@@ -29,13 +33,15 @@ enum Marker : off_t {
 // Waits between tests of a conflict; after the last one the conflict stands.
 constexpr int kConflictRetries = 3;
 
-struct flock marker_lock(Marker marker, short type) {
+off_t span_start(Marker marker) { return kMarkerBase + marker * kMarkerSpan; }
+
+struct flock lock_at(off_t start, off_t length, short type) {
   struct flock lock;
   std::memset(&lock, 0, sizeof lock);
   lock.l_type = type;
   lock.l_whence = SEEK_SET;
-  lock.l_start = kMarkerBase + marker;
-  lock.l_len = 1;
+  lock.l_start = start;
+  lock.l_len = length;
   return lock;
 }
 
@@ -45,14 +51,11 @@ struct flock marker_lock(Marker marker, short type) {
                   "sharing lock on " + file_name + ": " + std::strerror(e));
 }
 
-void set_marker(int fd, Marker marker, short type, const std::string& file_name) {
-  struct flock lock = marker_lock(marker, type);
-  if (env().lock_range(fd, F_OFD_SETLK, lock) == -1) lock_failed(file_name);
-}
+bool held_elsewhere(int e) { return e == EAGAIN || e == EACCES; }
 
-// True when another open file description holds a lock on the marker.
+// True when another open file description holds a lock anywhere in the marker's span.
 bool marked_by_other(int fd, Marker marker, const std::string& file_name) {
-  struct flock lock = marker_lock(marker, F_WRLCK);
+  struct flock lock = lock_at(span_start(marker), kMarkerSpan, F_WRLCK);
   if (env().lock_range(fd, F_OFD_GETLK, lock) == -1) lock_failed(file_name);
   return lock.l_type != F_UNLCK;
 }
@@ -73,31 +76,63 @@ std::vector<Marker> own_markers(const SharingModes& modes) {
   return markers;
 }
 
+unsigned random_number() {
+  static std::minstd_rand numbers(static_cast<unsigned>(::getpid()));
+  return static_cast<unsigned>(numbers());
+}
+
+// Puts one mark on the open and returns the byte it holds: the shared first byte of the span,
+// or for a descriptor open for writing only a free byte of the span's others, tried from a
+// random one on.
+off_t put_mark(int fd, Marker marker, bool can_read, const std::string& file_name) {
+  if (can_read) {
+    struct flock lock = lock_at(span_start(marker), 1, F_RDLCK);
+    if (env().lock_range(fd, F_OFD_SETLK, lock) == -1) lock_failed(file_name);
+    return span_start(marker);
+  }
+  const off_t first = static_cast<off_t>(random_number() % (kMarkerSpan - 1));
+  for (off_t k = 0; k < kMarkerSpan - 1; ++k) {
+    const off_t byte = span_start(marker) + 1 + (first + k) % (kMarkerSpan - 1);
+    struct flock lock = lock_at(byte, 1, F_WRLCK);
+    if (env().lock_range(fd, F_OFD_SETLK, lock) == 0) return byte;
+    if (!held_elsewhere(errno)) lock_failed(file_name);
+  }
+  errno = EAGAIN;
+  lock_failed(file_name);
+}
+
+void take_marks_off(int fd, const std::vector<off_t>& held, const std::string& file_name) {
+  for (off_t byte : held) {
+    struct flock lock = lock_at(byte, 1, F_UNLCK);
+    if (env().lock_range(fd, F_OFD_SETLK, lock) == -1) lock_failed(file_name);
+  }
+}
+
 void pause_before_retry(int attempt) {
-  static std::minstd_rand jitter(static_cast<unsigned>(::getpid()));
-  const int micros = (500 << attempt) + static_cast<int>(jitter() % 500);
+  const int micros = (500 << attempt) + static_cast<int>(random_number() % 500);
   env().sleep(micros / 1e6);
 }
 
 }  // namespace
 
 bool claim_sole_run(int fd, const std::string& file_name) {
-  struct flock lock = marker_lock(kSoleRun, F_WRLCK);
+  struct flock lock = lock_at(span_start(kSoleRun), 1, F_WRLCK);
   if (env().lock_range(fd, F_OFD_SETLK, lock) == 0) return true;
-  if (errno == EAGAIN || errno == EACCES) return false;
+  if (held_elsewhere(errno)) return false;
   lock_failed(file_name);
 }
 
 bool claim_sharing(int fd, const SharingModes& modes, const std::string& file_name) {
   const int flags = env().file_flags(fd);
   if (flags == -1) lock_failed(file_name);
-  const bool can_mark = (flags & O_ACCMODE) != O_WRONLY;
-  const std::vector<Marker> markers = can_mark ? own_markers(modes) : std::vector<Marker>{};
+  const bool can_read = (flags & O_ACCMODE) != O_WRONLY;
+  const std::vector<Marker> markers = own_markers(modes);
 
   for (int attempt = 0;; ++attempt) {
-    for (Marker m : markers) set_marker(fd, m, F_RDLCK, file_name);
+    std::vector<off_t> held;
+    for (Marker m : markers) held.push_back(put_mark(fd, m, can_read, file_name));
     if (!conflicts(fd, modes, file_name)) return true;
-    for (Marker m : markers) set_marker(fd, m, F_UNLCK, file_name);
+    take_marks_off(fd, held, file_name);
     if (attempt == kConflictRetries) return false;
     pause_before_retry(attempt);
   }

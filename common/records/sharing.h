@@ -5,9 +5,11 @@
 // present open has. Every open of a file counts separately, also two in one process.
 //
 // The state lives in Linux open-file-description locks on marker bytes far past any real end of
-// file, one byte for each of "has read", "has write", "denies read" and "denies write". An open
-// holds a shared lock on each byte that applies to it for as long as its descriptor stays open;
-// closing the descriptor (and so the file) gives them up. Descriptors must not be duplicated or
+// file, one span for each of "has read", "has write", "denies read" and "denies write". An open
+// holds a shared lock on the first byte of each span that applies to it (an open for writing
+// only, which cannot hold shared locks, an exclusive lock on a byte of the span that no other
+// open holds) for as long as its descriptor stays open; closing the descriptor (and so the file)
+// gives them up. Descriptors must not be duplicated or
 // inherited (open them with O_CLOEXEC), or the marks outlive the close.
 #include <string>
 
@@ -24,9 +26,8 @@ struct SharingModes {
 // the modes conflict with another open of the same file. The marks are put first and the
 // conflicts tested after, so two opens racing each other can never both succeed; a conflict is
 // tested again a few times over some milliseconds before it counts, so that such a race does not
-// refuse both. A descriptor opened for writing only cannot hold shared locks: its own marks are
-// left out and it is only tested. Raises ShopError (naming file_name) when the locks themselves
-// fail.
+// refuse both. Every open takes its marks, whatever access it was granted. Raises ShopError
+// (naming file_name) when the locks themselves fail.
 bool claim_sharing(int fd, const SharingModes& modes, const std::string& file_name);
 
 // A mark beside the sharing modes that one open of a file at a time may hold: a batch step that

@@ -89,7 +89,8 @@ void TestEnv::set_variable(const std::string& name, const std::string& value) {
 bool TestEnv::fails(FileOperation operation, const std::string& path) {
   const std::string name = last_component(path);
   for (DiskFault& fault : faults_) {
-    if (fault.operation != operation || fault.count <= 0 || !same_name(fault.file_name, name)) {
+    const bool named = fault.file_name == "*" || same_name(fault.file_name, name);
+    if (fault.operation != operation || fault.count <= 0 || !named) {
       continue;
     }
     if (fault.after > 0) {
@@ -105,6 +106,7 @@ bool TestEnv::fails(FileOperation operation, const std::string& path) {
 
 int TestEnv::open_file(const std::string& path, int flags, mode_t mode) {
   if (fails(FileOperation::kOpen, path)) return -1;
+  if ((flags & O_ACCMODE) == O_RDWR && fails(FileOperation::kOpenReadWrite, path)) return -1;
   const int fd = PosixEnv::open_file(path, flags, mode);
   if (fd >= 0) open_paths_[fd] = path;
   return fd;

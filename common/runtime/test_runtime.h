@@ -42,11 +42,14 @@ struct ProgramEnded {
   int status = 0;
 };
 
-enum class FileOperation { kOpen, kRead, kWrite };
+// kOpenReadWrite: only an open that asks to read and write, as a file that may only be written
+// refuses it (which root, whom the permissions let through, never sees).
+enum class FileOperation { kOpen, kOpenReadWrite, kRead, kWrite };
 
 // A disk failure the test env makes happen: operations of the kind on files of that name (the
-// last component, in any letter case) fail with the error number, as the system would report
-// it (57 device I/O error, 61 disk full, 71 disk not ready; also 53, 67, 68, 70, 76).
+// last component, in any letter case; "*" is every file) fail with the error number, as the
+// system would report it (57 device I/O error, 61 disk full, 71 disk not ready; also 53, 67,
+// 68, 70, 76).
 struct DiskFault {
   std::string file_name;
   FileOperation operation = FileOperation::kWrite;

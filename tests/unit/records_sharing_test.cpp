@@ -13,6 +13,7 @@
 #include "common/error/shop_error.h"
 #include "common/records/file_operations.h"
 #include "common/records/record_file.h"
+#include "common/runtime/test_runtime.h"
 #include "records_temp_dir.h"
 #include "tests/support/record_file_holder.h"
 
@@ -209,6 +210,55 @@ TEST_P(HeldFileTest, IsNeitherDeletedNorRenamed) {
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, HeldFileTest, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(tool_kind(info.param)); });
+
+// An output file that may only be written (its open for reading and writing refused, so that it
+// falls back to writing only) holds the marks of an output open all the same: another program
+// opens the file beside it exactly as beside any output open.
+class WriteOnlyOutput : public ::testing::Test {
+ protected:
+  // The next `count` opens of the file for reading and writing refused, as on a file of mode
+  // 0200 for anyone but root.
+  void refuse_read_write_opens(int count) {
+    rt_.inject_disk_fault({"REPORT.TXT", FileOperation::kOpenReadWrite, err::kPermissionDenied, count});
+  }
+
+  TestRuntime rt_;
+  const std::string name_ = rt_.file("REPORT.TXT");
+};
+
+class WriteOnlyOutputBeside : public WriteOnlyOutput, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WriteOnlyOutputBeside, AnotherProgramOpensAsBesideAnyOutputOpen) {
+  const int opened = GetParam();
+  refuse_read_write_opens(1);
+  RecordFile output;
+  ASSERT_EQ(open_error(output, name_, OpenKind::Output), 0);
+  Holder holder(name_, kKinds[opened]);
+  const std::string line = holder.first_line();
+  if (kMayOpen[5][opened]) {
+    EXPECT_EQ(line, "ready");
+    EXPECT_EQ(holder.finish(), 0);
+  } else {
+    EXPECT_EQ(line.rfind("error 70:", 0), 0u) << line;
+    EXPECT_EQ(holder.finish(), err::kPermissionDenied);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, WriteOnlyOutputBeside, ::testing::Range(0, 6),
+                         [](const auto& info) { return std::string(tool_kind(kKinds[info.param])); });
+
+// Two such outputs hold their marks side by side, each until it is closed.
+TEST_F(WriteOnlyOutput, TwoHoldTheirMarksSideBySide) {
+  refuse_read_write_opens(2);
+  RecordFile first, second, update;
+  ASSERT_EQ(open_error(first, name_, OpenKind::Output), 0);
+  ASSERT_EQ(open_error(second, name_, OpenKind::Output), 0);
+  EXPECT_EQ(open_error(update, name_, OpenKind::Update), err::kPermissionDenied);
+  first.close();
+  EXPECT_EQ(open_error(update, name_, OpenKind::Update), err::kPermissionDenied);
+  second.close();
+  EXPECT_EQ(open_error(update, name_, OpenKind::Update), 0);
+}
 
 }  // namespace
 }  // namespace shop
