@@ -28,7 +28,8 @@ int error_number_from_errno(int e) {
     case ENODEV: return err::kDeviceUnavailable;
     case EIO: return err::kDeviceIoError;
     case ENOSPC:
-    case EDQUOT: return err::kDiskFull;
+    case EDQUOT:
+    case EFBIG: return err::kDiskFull;  // past the file-size limit: no room, as a full disk
     case ENOTDIR: return err::kPathNotFound;
     case ENAMETOOLONG: return err::kBadFileName;
     case EMFILE:

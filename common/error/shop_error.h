@@ -50,7 +50,7 @@ class ShopError : public std::runtime_error {
 
 // Maps an errno value from a failed system call to the suite's error number:
 // ENOENT 53, EACCES/EPERM/EAGAIN/EROFS/ETXTBSY 70, ENOMEDIUM 71, ENXIO/ENODEV 68, EIO 57,
-// ENOSPC/EDQUOT 61, ENOTDIR 76, ENAMETOOLONG 64, EMFILE/ENFILE 67, anything else 75.
+// ENOSPC/EDQUOT/EFBIG 61, ENOTDIR 76, ENAMETOOLONG 64, EMFILE/ENFILE 67, anything else 75.
 int error_number_from_errno(int errno_value);
 
 }  // namespace shop

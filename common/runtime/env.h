@@ -101,9 +101,13 @@ class Env {
   virtual void exit_process_now(int status) = 0;
 };
 
-// The real one, over the process's environment and the system's calls.
+// The real one, over the process's environment and the system's calls. Made before the first
+// file is touched, it sets the signal of a file-size limit (SIGXFSZ) to be ignored: a write past
+// the limit then fails with EFBIG, which counts as a full disk (61), instead of ending the
+// program on the spot with its temporary files left behind.
 class PosixEnv : public Env {
  public:
+  PosixEnv();
   std::optional<std::string> variable(const std::string& name) const override;
   void set_variable(const std::string& name, const std::string& value) override;
   std::unique_ptr<ConsoleBackend> open_console() override;

@@ -45,6 +45,8 @@ ssize_t write_without_sigpipe(int fd, const void* data, std::size_t size) {
 
 }  // namespace
 
+PosixEnv::PosixEnv() { std::signal(SIGXFSZ, SIG_IGN); }
+
 std::optional<std::string> PosixEnv::variable(const std::string& name) const {
   const char* value = std::getenv(name.c_str());
   if (!value) return std::nullopt;

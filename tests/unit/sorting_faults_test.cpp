@@ -224,9 +224,9 @@ TEST_P(FullDisk, StopsThePassWithItsFilesRemovedAndThePreviousKeyFilesWhole) {
     for (const std::string& name : kAllKeyFiles) std::filesystem::remove(path(name));
   }
   // No file may grow past 20,000 bytes: the changed shop's first key file does not fit, the
-  // previous one did. A write past it fails as on a full disk.
+  // previous one did. A write past the limit fails as on a full disk, and the signal the limit
+  // raises does not end the sorter.
   const auto disk_of_20000_bytes = [] {
-    ::signal(SIGXFSZ, SIG_IGN);
     const struct rlimit limit = {20000, 20000};
     ::setrlimit(RLIMIT_FSIZE, &limit);
   };
@@ -238,7 +238,7 @@ TEST_P(FullDisk, StopsThePassWithItsFilesRemovedAndThePreviousKeyFilesWhole) {
                            }});
   });
   EXPECT_EQ(end.signal, 0);
-  EXPECT_GT(end.exit_code, 0);
+  EXPECT_EQ(end.exit_code, err::kDiskFull);
 
   if (c.key_files_before) {
     EXPECT_EQ(names(), shop_file_names());
