@@ -85,3 +85,18 @@ void replace_file(std::string_view old_name, std::string_view target) {
 }
 
 }  // namespace shop
+
+namespace shop {
+
+void replace_unheld_file(std::string_view new_name, std::string_view target) {
+  const std::string to = resolve_file_name(target);
+  struct stat st;
+  if (env().path_status(to, st, true) == -1) {
+    replace_file(new_name, to);
+    return;
+  }
+  WholeFileClaim claim(to, "replace " + to);
+  replace_file(new_name, to);
+}
+
+}  // namespace shop

@@ -28,4 +28,9 @@ void rename_file(std::string_view old_name, std::string_view new_name);
 // old file or the new one, never neither. err::kFileNotFound (53) when old_name is missing.
 void replace_file(std::string_view old_name, std::string_view target);
 
+// As replace_file, but target is first claimed as delete_file claims a file: while another
+// program holds target open (in any mode) the rename is refused with err::kPermissionDenied
+// (70) and target stays as it was. A missing target is made.
+void replace_unheld_file(std::string_view new_name, std::string_view target);
+
 }  // namespace shop

@@ -1,0 +1,78 @@
+#include "common/records/file_replacement.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "common/error/shop_error.h"
+#include "common/records/file_names.h"
+#include "common/records/file_operations.h"
+#include "common/runtime/env.h"
+
+namespace shop {
+
+namespace {
+
+constexpr std::string_view kSuffix = ".TMP";
+
+std::string directory_of(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? "" : std::string(path.substr(0, slash + 1));
+}
+
+std::string prefix_for(std::string_view target) {
+  const std::string_view name = target.substr(directory_of(target).size());
+  return std::string(name.substr(0, name.find('.'))) + "-";
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(std::string_view target, std::size_t record_length)
+    : target_(target),
+      temporary_(create_temporary_file(directory_of(target), prefix_for(target), kSuffix)) {
+  try {
+    file_.open(temporary_.name, record_length, OpenKind::Update);
+    // The name is the one just made; anything else under it now is not ours to write.
+    struct stat made, opened;
+    if (env().file_status(temporary_.fd, made) == -1 || !file_.is_open() ||
+        env().path_status(file_.name(), opened, false) == -1 || !same_file(made, opened)) {
+      throw ShopError(err::kPathFileAccess, "create " + temporary_.name + ": taken over meanwhile");
+    }
+  } catch (...) {
+    file_.close();
+    env().close_file(temporary_.fd);
+    env().remove_file(temporary_.name);
+    throw;
+  }
+}
+
+FileReplacement::~FileReplacement() {
+  try {
+    file_.close();
+  } catch (const ShopError&) {
+    // The file is removed below either way.
+  }
+  env().close_file(temporary_.fd);
+  if (!committed_) env().remove_file(temporary_.name);
+}
+
+void FileReplacement::commit() {
+  file_.close();
+  struct stat old;
+  if (env().path_status(resolve_file_name(target_), old, true) == 0) {
+    env().change_mode(temporary_.fd, old.st_mode & 07777);
+  }
+  if (env().sync_file(temporary_.fd) == -1) {
+    const int e = errno;
+    throw ShopError(error_number_from_errno(e), "write " + temporary_.name + ": " + std::strerror(e));
+  }
+  replace_unheld_file(temporary_.name, target_);
+  committed_ = true;
+}
+
+}  // namespace shop
