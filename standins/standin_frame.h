@@ -16,7 +16,9 @@ struct Standin {
 // the block's colours settled; then body. A failure in it (a ShopError; any other standard
 // exception counts as error 51) shows "ERROR n: what" on rows 22 to 24, with the locked-file
 // line for error 70, waits for a key and hands over to the menu, or ends the chain (status 1)
-// when the stand-in is a menu. When body returns the chain ends (status 0). Does not return.
+// when the stand-in is a menu. When body returns the chain ends (status 0). Nothing escapes it
+// (run_to_the_end): a carrier that cannot be written ends the chain with status 5 after the
+// hand-over has said so on the screen. Does not return.
 [[noreturn]] void run_standin(const Standin& standin, const std::function<void()>& body);
 
 }  // namespace shop::standins

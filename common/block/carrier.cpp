@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 
 #include "common/error/shop_error.h"
+#include "common/records/temporary_file.h"
 #include "common/runtime/env.h"
+#include "common/signals/ending_signals.h"
 
 namespace shop {
 
@@ -65,6 +68,25 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
+// The carrier's temporary file while it is written, kept where a signal handler can reach it
+// without allocating: a signal that ends the program midway removes it.
+constexpr std::size_t kLongestPath = 4096;
+char g_in_flight[kLongestPath];
+volatile std::sig_atomic_t g_has_in_flight = 0;
+
+void remove_in_flight_on_signal() {
+  if (g_has_in_flight) ::unlink(g_in_flight);
+}
+
+// The temporary file now being written, or "" when there is none.
+void mark_in_flight(const std::string& name) {
+  g_has_in_flight = 0;
+  if (name.empty() || name.size() >= kLongestPath) return;
+  std::memcpy(g_in_flight, name.c_str(), name.size() + 1);
+  g_has_in_flight = 1;
+  on_ending_signal(remove_in_flight_on_signal);
+}
+
 }  // namespace
 
 void write_carrier(const std::string& path, const CommonBlock& block, const Screen* screen) {
@@ -95,31 +117,39 @@ void write_carrier(const std::string& path, const CommonBlock& block, const Scre
     out += static_cast<char>(screen->attribute());
   }
 
-  // A new file of its own (any leftover of a failed write goes first), renamed into place.
+  // A new file of its own beside the carrier, under a name no one can plant anything at
+  // beforehand, renamed into place when it is whole.
   Env& files = env();
-  const std::string temp = path + ".new";
-  files.remove_file(temp);
-  const int fd = files.open_file(temp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    throw ShopError(error_number_from_errno(errno), "cannot write block carrier " + temp);
-  }
+  const std::size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  TemporaryFile temp =
+      create_temporary_file(directory, path.substr(directory.size()) + ".", ".new", 0600);
+  mark_in_flight(temp.name);
+  const auto give_up = [&](const std::string& what) {
+    const int e = errno;
+    files.close_file(temp.fd);
+    files.remove_file(temp.name);
+    mark_in_flight("");
+    throw ShopError(error_number_from_errno(e), what);
+  };
   std::size_t done = 0;
   while (done < out.size()) {
-    const ssize_t n = files.append(fd, out.data() + done, out.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int e = errno;
-      files.close_file(fd);
-      files.remove_file(temp);
-      throw ShopError(error_number_from_errno(e), "cannot write block carrier " + temp);
+    const ssize_t n = files.append(temp.fd, out.data() + done, out.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      give_up("cannot write block carrier " + temp.name);
     }
     done += static_cast<std::size_t>(n);
   }
-  if (files.sync_file(fd) != 0 || files.close_file(fd) != 0 || files.rename_file(temp, path) != 0) {
+  if (files.sync_file(temp.fd) != 0) give_up("cannot write block carrier " + temp.name);
+  if (files.close_file(temp.fd) != 0 || files.rename_file(temp.name, path) != 0) {
     const int e = errno;
-    files.remove_file(temp);
+    files.remove_file(temp.name);
+    mark_in_flight("");
     throw ShopError(error_number_from_errno(e), "cannot store block carrier " + path);
   }
+  mark_in_flight("");
 }
 
 CarrierContents read_carrier(const std::string& path) {

@@ -27,8 +27,10 @@ constexpr const char* kEnvBlock = "SHOP_BLOCK";
 // it from the settings.
 constexpr const char* kEnvHandedOver = "SHOP_HANDOVER";
 
-// Writes block and screen to path, replacing the file whole (a new file renamed into place,
-// mode 0600). Throws ShopError with the suite's number when it cannot.
+// Writes block and screen to path, replacing the file whole: a new file (mode 0600) beside it,
+// created exclusively under an unpredictable name (path, ".", eight random letters and
+// digits, ".new"), never through a link, then renamed into place. Throws ShopError with the
+// suite's number when it cannot, with the temporary file removed.
 void write_carrier(const std::string& path, const CommonBlock& block, const Screen* screen);
 
 struct CarrierContents {

@@ -34,7 +34,7 @@ constexpr NamedKey kNamedKeys[] = {
 std::string read_keys_file(Env& env, const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    std::fprintf(stderr, "SHOP_KEYS: cannot read %s\n", path.c_str());
+    report_on_stderr("SHOP_KEYS: cannot read " + path);
     env.end_process(2);
   }
   std::ostringstream text;
@@ -90,7 +90,7 @@ int ScriptedBackend::wait_key(const Screen& screen) {
   try {
     key = parse_key(options_.keys, offset_);
   } catch (const std::invalid_argument& e) {
-    std::fprintf(stderr, "SHOP_KEYS: %s\n", e.what());
+    report_on_stderr(std::string("SHOP_KEYS: ") + e.what());
     env().end_process(2);
   }
   if (key == 0) {

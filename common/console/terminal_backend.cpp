@@ -77,7 +77,7 @@ void install_restorers() {
 }
 
 [[noreturn]] void give_up_on_terminal(const std::string& message) {
-  std::fprintf(stderr, "%s\n", message.c_str());
+  report_on_stderr(message);
   env().end_process(2);
 }
 

@@ -15,6 +15,11 @@ ShopError::ShopError(int number, std::string what)
 ShopError::ShopError(int number, int step, std::string what)
     : std::runtime_error(std::move(what)), number_(number), step_(step) {}
 
+bool is_printer_error(int number) {
+  return number == err::kPrinterTimeout || number == err::kPrinterFault ||
+         number == err::kOutOfPaper || number == err::kDeviceUnavailable;
+}
+
 int error_number_from_errno(int e) {
   switch (e) {
     case ENOENT: return err::kFileNotFound;

@@ -48,6 +48,10 @@ class ShopError : public std::runtime_error {
   int step_;
 };
 
+// True for the errors the printer port gives: time-out 24, fault 25, out of paper 27 and device
+// unavailable 68.
+bool is_printer_error(int number);
+
 // Maps an errno value from a failed system call to the suite's error number:
 // ENOENT 53, EACCES/EPERM/EAGAIN/EROFS/ETXTBSY 70, ENOMEDIUM 71, ENXIO/ENODEV 68, EIO 57,
 // ENOSPC/EDQUOT/EFBIG 61, ENOTDIR 76, ENAMETOOLONG 64, EMFILE/ENFILE 67, anything else 75.

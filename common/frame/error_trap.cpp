@@ -1,6 +1,5 @@
 #include "common/frame/error_trap.h"
 
-#include <cstdio>
 #include <exception>
 
 #include "common/block/common_block.h"
@@ -28,15 +27,10 @@ std::string error_line(const ShopError& error) {
          std::string(program_name_of(current_program()));
 }
 
-bool is_printer_error(int number) {
-  return number == err::kPrinterTimeout || number == err::kPrinterFault ||
-         number == err::kOutOfPaper || number == err::kDeviceUnavailable;
-}
-
 // An error while the trap itself runs never enters it again: the program ends.
 [[noreturn]] void fail_inside_trap(const char* what) {
-  std::fprintf(stderr, "error inside the error trap of %s: %s\n",
-               std::string(program_name_of(current_program())).c_str(), what);
+  report_on_stderr("error inside the error trap of " +
+                   std::string(program_name_of(current_program())) + ": " + what);
   end_program(1);
 }
 

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "common/block/carrier.h"
@@ -11,6 +10,7 @@
 #include "common/console/console.h"
 #include "common/console/scripted_backend.h"
 #include "common/error/shop_error.h"
+#include "common/format/shown_text.h"
 #include "common/frame/program_end.h"
 #include "common/printer/printer.h"
 #include "common/records/record_file.h"
@@ -28,23 +28,40 @@ constexpr const char* kEnvBlockOwned = "SHOP_BLOCK_OWNED";
 // How long the refusal stands on a terminal; no time at all under a key script.
 constexpr double kRefusalSeconds = 3;
 
-[[noreturn]] void refuse(const std::string& message) {
+// The message on the last row, its control bytes shown escaped (a name from the block may hold
+// any), for a moment; then the end with the status.
+[[noreturn]] void refuse(const std::string& message, int status) {
   Screen& screen = console().screen();
   screen.print_at(24, 1, std::string(80, ' '));
-  screen.print_at(24, 1, message.substr(0, 79));
+  screen.print_at(24, 1, shown_on_screen(message).substr(0, 79));
   console().pause(kRefusalSeconds);
-  end_program(4);
+  end_program(status);
 }
 
-// The private carrier's file, the file it is written through, and its folder, kept where a
-// signal handler can reach them without allocating.
+// Writes the block (and the screen) for the next program and returns the carrier's path. A
+// carrier that cannot be written (its folder missing, a full disk) ends the chain here, said
+// on the screen: the next program could not receive the block.
+std::string write_block_for_next_program() {
+  std::string carrier;
+  try {
+    carrier = block_carrier_path();
+    write_carrier(carrier, common_block(), &console().screen());
+  } catch (const ShopError& e) {
+    const std::string what = carrier.empty() ? std::string(e.what()) : carrier;
+    refuse("THE SHARED BLOCK CANNOT BE WRITTEN (ERROR " + std::to_string(e.number()) + "): " + what,
+           kBlockNotWritten);
+  }
+  return carrier;
+}
+
+// The private carrier's file and its folder, kept where a signal handler can reach them without
+// allocating. A carrier's temporary file has a cleanup of its own (carrier.cpp), registered
+// after this one and so run before it.
 constexpr std::size_t kLongestPath = 4096;
 char g_owned_file[kLongestPath];
-char g_owned_new_file[kLongestPath];
 char g_owned_dir[kLongestPath];
 
 void remove_owned_carrier_on_signal() {
-  ::unlink(g_owned_new_file);
   ::unlink(g_owned_file);
   ::rmdir(g_owned_dir);
 }
@@ -63,8 +80,7 @@ void guard_owned_carrier() {
   if (outside.variable(kEnvBlockOwned).value_or("") != "1" || file.empty()) return;
   const std::size_t slash = file.rfind('/');
   if (slash == std::string::npos) return;
-  if (copy_path(g_owned_file, file) && copy_path(g_owned_new_file, file + ".new") &&
-      copy_path(g_owned_dir, file.substr(0, slash))) {
+  if (copy_path(g_owned_file, file) && copy_path(g_owned_dir, file.substr(0, slash))) {
     on_ending_signal(remove_owned_carrier_on_signal);
   }
 }
@@ -108,16 +124,17 @@ void remove_owned_carrier() {
 void hand_over(const std::string& program_name) {
   // The block goes out first: a file or the printer that fails to close below must not take
   // the block with it (a failure inside the error trap ends the program on the spot).
-  const std::string& carrier = block_carrier_path();
-  write_carrier(carrier, common_block(), &console().screen());
+  const std::string carrier = write_block_for_next_program();
   close_all_files();
   printer().close();
 
   if (!is_valid_program_name(program_name)) {
-    refuse("CANNOT HAND OVER TO \"" + program_name + "\": NOT A PROGRAM NAME");
+    refuse("CANNOT HAND OVER TO \"" + program_name + "\": NOT A PROGRAM NAME", kNoSuchProgram);
   }
   const std::string target = common_block().program_path() + program_name;
-  if (!program_exists(program_name)) refuse("PROGRAM " + program_name + " NOT FOUND: " + target);
+  if (!program_exists(program_name)) {
+    refuse("PROGRAM " + program_name + " NOT FOUND: " + target, kNoSuchProgram);
+  }
 
   // The last screen goes out first, so the next program numbers its screens on after it.
   console().shut_down();
@@ -127,8 +144,8 @@ void hand_over(const std::string& program_name) {
   outside.set_variable(kEnvBlock, carrier);
   outside.start_program(target, program_name);
   // Only a failed start comes back; the console is already shut down, so say it on stderr.
-  std::fprintf(stderr, "cannot start %s: %s\n", target.c_str(), std::strerror(errno));
-  outside.end_process_now(4);
+  report_on_stderr("cannot start " + target + ": " + std::strerror(errno));
+  outside.end_process_now(kNoSuchProgram);
 }
 
 }  // namespace shop

@@ -4,6 +4,10 @@
 
 namespace shop {
 
+// The statuses a hand-over that cannot happen ends the program with.
+constexpr int kNoSuchProgram = 4;    // not a program name, or no such program to start
+constexpr int kBlockNotWritten = 5;  // the block carrier cannot be written
+
 // A name a program may hand over to: not empty, no path separator, no "..".
 bool is_valid_program_name(const std::string& name);
 
@@ -21,9 +25,10 @@ void guard_owned_carrier();
 
 // Writes the block (and the screen) to the carrier, closes all files and the printer and
 // replaces the process by program_path + name, started directly (no shell). The block is
-// written before anything else can fail, so it is never lost; a name that is not a program
-// name, or a target that does not exist or cannot be started, is reported on the screen by
-// name and the program ends with status 4. Does not return.
+// written before anything else can fail, so it is never lost; a carrier that cannot be written
+// is reported on the screen with its error number and the program ends with status 5; a name
+// that is not a program name, or a target that does not exist or cannot be started, is
+// reported on the screen by name and the program ends with status 4. Does not return.
 [[noreturn]] void hand_over(const std::string& program_name);
 
 }  // namespace shop

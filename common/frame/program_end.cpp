@@ -1,5 +1,8 @@
 #include "common/frame/program_end.h"
 
+#include <exception>
+#include <string>
+
 #include "common/console/console.h"
 #include "common/printer/printer.h"
 #include "common/records/record_file.h"
@@ -24,6 +27,22 @@ void end_program(int status) {
   console().end_chain(status != 0);
   remove_owned_carrier();
   env().end_process(status);
+}
+
+void run_to_the_end(const std::function<void()>& life) {
+  // Only the standard exceptions are caught: a test runtime's hand-over and end pass through.
+  try {
+    life();
+    end_program(0);
+  } catch (const std::exception& failure) {
+    const std::string name = console().program_name();
+    report_on_stderr((name.empty() ? "" : name + ": ") + failure.what());
+  }
+  try {
+    end_program(1);
+  } catch (const std::exception&) {
+    env().end_process_now(1);
+  }
 }
 
 }  // namespace shop

@@ -1,7 +1,5 @@
 #include "common/frame/startup.h"
 
-#include <cstdio>
-
 #include "common/block/carrier.h"
 #include "common/block/common_block.h"
 #include "common/console/console.h"
@@ -13,6 +11,7 @@
 #include "common/frame/program_end.h"
 #include "common/frame/program_variants.h"
 #include "common/printer/printer.h"
+#include "common/printer/printer_faults.h"
 #include "common/records/record_file.h"
 #include "common/runtime/env.h"
 #include "common/settings/settings.h"
@@ -25,12 +24,11 @@ namespace {
 // Started from the shell with nothing to say which shop it works on: rather than make empty
 // shop files in whatever directory it stands in, the program stops before it touches anything.
 [[noreturn]] void stop_without_a_shop() {
-  std::fprintf(stderr,
-               "No shop to work on: %s names no settings file, and no program handed\n"
-               "over to this one. Start the suite on the demo shop with scripts/demo (from the\n"
-               "top of the clone), or set %s to the shop's settings file, for example\n"
-               "%s=$PWD/demo-shop/shop.ini\n",
-               kEnvSettings, kEnvSettings, kEnvSettings);
+  const std::string settings = kEnvSettings;
+  report_on_stderr("No shop to work on: " + settings + " names no settings file, and no program handed");
+  report_on_stderr("over to this one. Start the suite on the demo shop with scripts/demo (from the");
+  report_on_stderr("top of the clone), or set " + settings + " to the shop's settings file, for example");
+  report_on_stderr(settings + "=$PWD/demo-shop/shop.ini");
   env().end_process(2);
 }
 
@@ -39,11 +37,16 @@ namespace {
 void load_block_at_start() {
   guard_owned_carrier();
   Env& outside = env();
+  if (const std::optional<std::string> refused = printer_faults_setting_error()) {
+    report_on_stderr(*refused);
+    outside.end_process(2);
+  }
   try {
     if (outside.variable(kEnvHandedOver).value_or("") == "1") {
       const std::string path = outside.variable(kEnvBlock).value_or("");
       if (path.empty()) {
-        std::fprintf(stderr, "%s is set but %s names no block carrier\n", kEnvHandedOver, kEnvBlock);
+        report_on_stderr(std::string(kEnvHandedOver) + " is set but " + kEnvBlock +
+                         " names no block carrier");
         outside.end_process(2);
       }
       CarrierContents contents = read_carrier(path);
@@ -55,10 +58,10 @@ void load_block_at_start() {
     }
     printer().set_destination_setting(shop_settings().get("printer_destination").value_or(""));
   } catch (const SettingsError& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    report_on_stderr(e.what());
     outside.end_process(2);
   } catch (const ShopError& e) {
-    std::fprintf(stderr, "cannot read the shared block: %s\n", e.what());
+    report_on_stderr(std::string("cannot read the shared block: ") + e.what());
     outside.end_process(2);
   }
 }
@@ -134,10 +137,11 @@ void program_startup(ProgramId id) {
 }
 
 void run_program(ProgramId id, const std::function<void()>& body) {
-  load_block_at_start();
-  program_startup(id);
-  run_under_error_trap(body);
-  end_program(0);
+  run_to_the_end([&] {
+    load_block_at_start();
+    program_startup(id);
+    run_under_error_trap(body);
+  });
 }
 
 }  // namespace shop

@@ -11,8 +11,9 @@ namespace shop {
 // Fills common_block() for a program that starts: from the carrier when a hand-over started it
 // (SHOP_HANDOVER set), else from the shop's settings (SHOP_SETTINGS), as if its menu had handed
 // over. A carried screen is put back on the console. A carrier or settings file that cannot be
-// read, or neither a hand-over nor SHOP_SETTINGS, is reported on stderr and the program ends
-// with status 2 before it has touched any file.
+// read, neither a hand-over nor SHOP_SETTINGS, or a SHOP_PRINTER_FAULTS that is not one
+// (printer_faults.h), is reported on stderr and the program ends with status 2 before it has
+// touched any file.
 void load_block_at_start();
 
 // A block whose screen colours are both 0 gets foreground 7 (light grey on black).
@@ -37,7 +38,8 @@ void sorter_access_check();
 double heading_half_length();
 
 // The whole life of one of the thirteen programs: the block, program_startup, then body under
-// the error trap. When body returns the program ends (status 0). Does not return.
+// the error trap. When body returns the program ends (status 0); nothing escapes it
+// (run_to_the_end). Does not return.
 [[noreturn]] void run_program(ProgramId id, const std::function<void()>& body);
 
 }  // namespace shop

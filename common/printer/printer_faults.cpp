@@ -1,6 +1,6 @@
 #include "common/printer/printer_faults.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <string>
 
 #include "common/error/shop_error.h"
@@ -12,25 +12,53 @@ namespace {
 
 PrinterFaultState& faults() { return runtime().printer_faults; }
 
+// Decimal digits only (no sign, no blanks), within an int.
+std::optional<int> whole_number(std::string_view digits) {
+  if (digits.empty()) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size() || digits.front() == '-') {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::string setting_text() { return env().variable(kEnvPrinterFaults).value_or(""); }
+
+std::string refusal(const std::string& text) {
+  return std::string(kEnvPrinterFaults) +
+         " must be a printer error (24, 25, 27 or 68), a colon and a count of writes, not '" + text +
+         "'";
+}
+
 // A malformed value is reported at every write, so a mistyped test setting cannot pass unseen.
 void load(PrinterFaultState& injected) {
-  const std::string text = env().variable("SHOP_PRINTER_FAULTS").value_or("");
+  const std::string text = setting_text();
   if (text.empty()) {
     injected = PrinterFaultState{true, 0, 0};
     return;
   }
-  const std::size_t colon = text.find(':');
-  char* end = nullptr;
-  const long number = std::strtol(text.c_str(), &end, 10);
-  const bool number_ok = colon != std::string::npos && end == text.c_str() + colon && number > 0;
-  const long count = number_ok ? std::strtol(text.c_str() + colon + 1, &end, 10) : -1;
-  if (!number_ok || *end != '\0' || count < 0 || colon + 1 == text.size()) {
-    throw ShopError(err::kIllegalFunctionCall, "SHOP_PRINTER_FAULTS must be NUMBER:COUNT: " + text);
-  }
-  injected = PrinterFaultState{true, static_cast<int>(number), static_cast<int>(count)};
+  const std::optional<PrinterFaultState> read = parse_printer_faults(text);
+  if (!read) throw ShopError(err::kIllegalFunctionCall, refusal(text));
+  injected = *read;
 }
 
 }  // namespace
+
+std::optional<PrinterFaultState> parse_printer_faults(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const std::optional<int> number = whole_number(text.substr(0, colon));
+  const std::optional<int> count = whole_number(text.substr(colon + 1));
+  if (!number || !count || !is_printer_error(*number)) return std::nullopt;
+  return PrinterFaultState{true, *number, *count};
+}
+
+std::optional<std::string> printer_faults_setting_error() {
+  const std::string text = setting_text();
+  if (text.empty() || parse_printer_faults(text)) return std::nullopt;
+  return refusal(text);
+}
 
 int take_injected_printer_fault() {
   PrinterFaultState& injected = faults();

@@ -35,11 +35,12 @@ std::string random_letters() {
 }  // namespace
 
 TemporaryFile create_temporary_file(std::string_view directory, std::string_view prefix,
-                                    std::string_view suffix) {
+                                    std::string_view suffix, mode_t permissions) {
   for (int attempt = 0;; ++attempt) {
     TemporaryFile file;
     file.name = std::string(directory) + std::string(prefix) + random_letters() + std::string(suffix);
-    file.fd = env().open_file(file.name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    file.fd = env().open_file(file.name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                permissions);
     if (file.fd != -1) return file;
     const int e = errno;
     if (e == EEXIST && attempt + 1 < kAttempts) continue;

@@ -3,6 +3,8 @@
 // file, never through a link) under a name that nobody can predict, so that a file planted under
 // the name beforehand, or a second program making its own temporary files beside it, can neither
 // receive this program's bytes nor have its own written over.
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -14,10 +16,10 @@ struct TemporaryFile {
 };
 
 // Creates the file in directory (a prefix ending in "/", or empty for the current directory)
-// with permissions 0666 less the umask. The caller owns the descriptor and the name. Failures
+// with the permissions less the umask. The caller owns the descriptor and the name. Failures
 // raise ShopError (61 for a full disk, 70 for a directory that may not be written, ...).
 TemporaryFile create_temporary_file(std::string_view directory, std::string_view prefix,
-                                    std::string_view suffix);
+                                    std::string_view suffix, mode_t permissions = 0666);
 
 // True when name (the last component alone) is one that create_temporary_file makes with this
 // prefix and suffix, in any letter case.

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shop {
@@ -48,6 +49,9 @@ class Env {
 
   // The keyboard and screen: the scripted back end when SHOP_KEYS is set, else the terminal.
   virtual std::unique_ptr<ConsoleBackend> open_console() = 0;
+  // Standard error, for what cannot be shown on the screen (no shop to work on, a settings file
+  // in error). The bytes go out as given; report_on_stderr below escapes a message first.
+  virtual void write_error_output(std::string_view text) = 0;
 
   // Files, as the system calls of the same names.
   virtual int open_file(const std::string& path, int flags, mode_t mode) = 0;
@@ -111,6 +115,7 @@ class PosixEnv : public Env {
   std::optional<std::string> variable(const std::string& name) const override;
   void set_variable(const std::string& name, const std::string& value) override;
   std::unique_ptr<ConsoleBackend> open_console() override;
+  void write_error_output(std::string_view text) override;
   int open_file(const std::string& path, int flags, mode_t mode) override;
   int close_file(int fd) override;
   ssize_t read_at(int fd, void* into, std::size_t size, off_t offset) override;
@@ -149,5 +154,9 @@ Env& env();
 
 // Reads a whole file through the current Env; nullopt when it cannot be read.
 std::optional<std::string> read_whole_file(const std::string& path);
+
+// One line to standard error through the current Env: the message with its control bytes shown
+// escaped (format/shown_text.h), so that nothing in it acts on the terminal, and a line end.
+void report_on_stderr(std::string_view message);
 
 }  // namespace shop

@@ -16,6 +16,7 @@
 
 #include "common/console/scripted_backend.h"
 #include "common/console/terminal_backend.h"
+#include "common/format/shown_text.h"
 #include "common/runtime/env.h"
 
 namespace shop {
@@ -60,6 +61,16 @@ void PosixEnv::set_variable(const std::string& name, const std::string& value) {
 std::unique_ptr<ConsoleBackend> PosixEnv::open_console() {
   if (variable(kEnvKeys)) return make_scripted_backend(*this);
   return make_terminal_backend();
+}
+
+void PosixEnv::write_error_output(std::string_view text) {
+  std::fflush(stderr);  // anything written through stdio before comes first
+  while (!text.empty()) {
+    const ssize_t n = write_without_sigpipe(STDERR_FILENO, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // nowhere left to say it
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
 }
 
 int PosixEnv::open_file(const std::string& path, int flags, mode_t mode) {
@@ -264,6 +275,10 @@ std::optional<std::string> read_whole_file(const std::string& path) {
     text.append(block, static_cast<std::size_t>(n));
     offset += n;
   }
+}
+
+void report_on_stderr(std::string_view message) {
+  env().write_error_output(shown_on_terminal(message) + "\n");
 }
 
 }  // namespace shop

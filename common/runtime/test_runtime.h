@@ -66,6 +66,10 @@ class TestEnv : public PosixEnv {
   void set_variable(const std::string& name, const std::string& value) override;
   void unset_variable(const std::string& name) { variables_.erase(name); }
 
+  // What went to standard error, kept instead.
+  void write_error_output(std::string_view text) override { error_output_.append(text); }
+  const std::string& error_output() const { return error_output_; }
+
   int open_file(const std::string& path, int flags, mode_t mode) override;
   int close_file(int fd) override;
   ssize_t read_at(int fd, void* into, std::size_t size, off_t offset) override;
@@ -92,6 +96,7 @@ class TestEnv : public PosixEnv {
   std::map<int, std::string> open_paths_;  // descriptor -> path, for the faults
   std::vector<DiskFault> faults_;
   std::set<std::string> missing_;
+  std::string error_output_;
 };
 
 // What a run came to.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,17 @@ TEST(TestRuntime, AMissingTargetEndsTheProgramWithStatus4) {
   const ProgramOutcome outcome = rt.run([] { hand_over("ZENTHALO"); });
   EXPECT_TRUE(outcome.ended_with(4));
   EXPECT_NE(find_screen(rt.screens(), "PROGRAM ZENTHALO NOT FOUND"), -1);
+}
+
+// A failure that every frame inside let through ends the program with status 1 and a line on
+// stderr, its control bytes escaped, instead of escaping main.
+TEST(TestRuntime, NothingEscapesTheWholeLifeOfAProgram) {
+  TestRuntime rt;
+  console().set_program_name("VEK");
+  const ProgramOutcome outcome =
+      rt.run([] { run_to_the_end([] { throw std::runtime_error("out of memory\x1b[2J"); }); });
+  EXPECT_TRUE(outcome.ended_with(1));
+  EXPECT_EQ(rt.env().error_output(), "VEK: out of memory\\x1B[2J\n");
 }
 
 TEST(TestRuntime, CatchesTheEndAndKeysThatRunOut) {
