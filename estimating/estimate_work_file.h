@@ -35,7 +35,7 @@ void write_estimator_initials(RecordFile& work_file, const std::string& initials
 // A fresh estimate, as the estimate start leaves it: records 1-39 of zero bytes with every text
 // field blank, one part, the empty sheet sizes stored as the bias (0 inches is -32768), the part
 // numbers 2 and 3 in their headers and the code 0 in record 1. Records past 39 are not touched
-// (the estimate start removes the old file first).
+// (the estimate start writes the fresh estimate into a new file).
 void write_fresh_estimate(RecordFile& work_file);
 
 // Header bytes 64-88 of one part: its job description.

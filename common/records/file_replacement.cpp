@@ -4,10 +4,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "common/error/shop_error.h"
 #include "common/records/file_names.h"
 #include "common/records/file_operations.h"
+#include "common/records/sharing.h"
 #include "common/runtime/env.h"
 
 namespace shop {
@@ -30,11 +33,41 @@ bool same_file(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Removes what a replacement of the same file killed midway left; one that another program is
+// writing now is held open, so its delete is refused and it stays.
+void remove_left_over_temporaries(const std::string& directory, const std::string& prefix) {
+  const std::optional<std::vector<std::string>> names = env().directory_entries(directory);
+  if (!names) return;
+  for (const std::string& name : *names) {
+    if (!is_temporary_name(name, prefix, kSuffix)) continue;
+    try {
+      delete_file(directory + name);
+    } catch (const ShopError&) {
+      // Held by the program that writes it, or gone already.
+    }
+  }
+}
+
 }  // namespace
 
+TemporaryFile FileReplacement::make_temporary(std::string_view target) {
+  remove_left_over_temporaries(directory_of(target), prefix_for(target));
+  TemporaryFile made = create_temporary_file(directory_of(target), prefix_for(target), kSuffix);
+  // Marked as open at once, so that another replacement's clearing up leaves it alone.
+  try {
+    if (!claim_sharing(made.fd, SharingModes{true, false, false, false}, made.name)) {
+      throw ShopError(err::kPermissionDenied, "create " + made.name + ": held by another program");
+    }
+  } catch (...) {
+    env().close_file(made.fd);
+    env().remove_file(made.name);
+    throw;
+  }
+  return made;
+}
+
 FileReplacement::FileReplacement(std::string_view target, std::size_t record_length)
-    : target_(target),
-      temporary_(create_temporary_file(directory_of(target), prefix_for(target), kSuffix)) {
+    : target_(target), temporary_(make_temporary(target)) {
   try {
     file_.open(temporary_.name, record_length, OpenKind::Update);
     // The name is the one just made; anything else under it now is not ours to write.

@@ -20,6 +20,7 @@ class FileReplacement {
  public:
   // The temporary file beside target (its name's part before the first ".", "-", eight random
   // letters and digits, ".TMP"), open as a record file of record_length bytes to be written.
+  // Those a replacement of target killed midway left, and no program holds open, go first.
   FileReplacement(std::string_view target, std::size_t record_length);
   // Removes the temporary file unless it was committed.
   ~FileReplacement();
@@ -34,6 +35,8 @@ class FileReplacement {
   void commit();
 
  private:
+  static TemporaryFile make_temporary(std::string_view target);
+
   std::string target_;
   TemporaryFile temporary_;
   RecordFile file_;

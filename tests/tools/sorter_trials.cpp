@@ -9,21 +9,13 @@
 // 70 (or find the first finished) and the shop must end exactly as after a clean run. Prints the
 // figures; exits 1 when any trial fails. The shops are made under the system's temporary
 // directory and removed afterwards.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,38 +25,19 @@
 #include "common/records/customer_files.h"
 #include "common/records/encoding.h"
 #include "common/settings/settings.h"
+#include "tests/tools/trial_support.h"
 
 extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace shop;
+using namespace shop::trials;
 using Clock = std::chrono::steady_clock;
-using Files = std::map<std::string, std::string>;
 
 const std::vector<std::string> kCustomerKeyFiles = {"CUSTKEY.REC", "CUSTSM.REC", "CUSTZIP.REC",
                                                     "CUSTAKEY.REC"};
 const std::vector<std::string> kJobKeyFiles = {"JOBKEY.REC", "JOBCKEY.REC", "JOBAKEY.REC"};
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void write_file(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-Files files_of(const fs::path& dir) {
-  Files files;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    files[entry.path().filename().string()] = read_file(entry.path());
-  }
-  return files;
-}
 
 // The text into the field, blank-padded.
 void put(std::string& record, Field field, const std::string& text) {
@@ -146,28 +119,11 @@ class Trials {
                                     "SHOP_SCREENS=" + run.screens.string(),
                                     "SHOP_TODAY=2026-12-31", "SHOP_NOW=09:30:00",
                                     "PATH=/usr/bin:/bin"};
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string argv0 = "VOMIREK";
-    char* argv[] = {argv0.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (::posix_spawn(&run.pid, sorter_.c_str(), &actions, nullptr, argv, envp.data()) != 0) {
-      throw std::runtime_error("cannot start " + sorter_);
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    run.pid = start_program(sorter_, "VOMIREK", env, false);
     return run;
   }
 
-  // The exit status of a run, or 128 + the signal that ended it.
-  static int wait(const Run& run) {
-    int status = 0;
-    ::waitpid(run.pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
+  static int wait(const Run& run) { return wait_for(run.pid); }
 
   static bool refused_as_locked(const Run& run) {
     return read_file(run.screens).find(" ERROR  70  IN LINE") != std::string::npos;
@@ -175,24 +131,14 @@ class Trials {
 
   // A fresh copy of the files in a directory of its own.
   fs::path copy_of(const Files& files, const std::string& name) {
-    const fs::path dir = base_ / name;
-    fs::remove_all(dir);
-    fs::create_directory(dir);
-    for (const auto& [file, bytes] : files) write_file(dir / file, bytes);
-    return dir;
+    lay_out(files, base_ / name);
+    return base_ / name;
   }
 
  private:
   std::string sorter_;
   fs::path base_;
 };
-
-int int_option(int argc, char** argv, const char* name, int fallback) {
-  for (int i = 2; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
-  }
-  return fallback;
-}
 
 }  // namespace
 
@@ -207,12 +153,8 @@ int main(int argc, char** argv) {
   const int jobs = int_option(argc, argv, "--jobs", 6000);
   std::mt19937 random(static_cast<std::uint32_t>(int_option(argc, argv, "--seed", 2026)));
 
-  std::string pattern = (fs::temp_directory_path() / "sorter-trials-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  const fs::path base = pattern;
+  const fs::path base = make_scratch_directory("sorter-trials");
+  if (base.empty()) return 1;
   int failures = 0;
   try {
     Trials trials(fs::absolute(argv[1]).string(), base);
