@@ -14,9 +14,10 @@
 //   EXPECT_NE(find(rt.screens(), "ERROR 61"), ...);
 //
 // The TestEnv works on the real file system, in a scratch directory that the test runtime makes
-// and removes (dir()), and keeps its variables to itself: it starts with SHOP_KEYS, SHOP_SCREENS,
-// SHOP_PRINTER and SHOP_BLOCK naming files in the scratch directory and the clock at
-// 2026-12-31 09:30:00 (SHOP_TODAY, SHOP_NOW), as the end-to-end tests run programs. Where the
+// and removes (dir()), and keeps what goes to stderr (error_output()) and its variables to
+// itself: it starts with SHOP_KEYS, SHOP_SCREENS, SHOP_PRINTER and SHOP_BLOCK naming files in the
+// scratch directory and the clock at 2026-12-31 09:30:00 (SHOP_TODAY, SHOP_NOW), as the
+// end-to-end tests run programs. Where the
 // program would be replaced by the next one or end, it throws ProgramHandedOver or ProgramEnded
 // instead, which run() turns into its outcome.
 #include <functional>
