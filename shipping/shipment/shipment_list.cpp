@@ -1,5 +1,6 @@
 #include "shipping/shipment/shipment_list.h"
 
+#include "common/block/common_block.h"
 #include "common/console/console.h"
 #include "common/console/screen_scroll.h"
 #include "common/format/free_format.h"
@@ -60,6 +61,8 @@ void take_shipped_quantities(ListKind kind, const CustomerChoice& customer,
                              std::vector<double>* counts_by_position) {
   Screen& screen = console().screen();
   draw_heads(kind, customer.customer_name);
+  // The labels' page count starts again: the report printed after them begins a new page.
+  if (kind == ListKind::kBoxLabels) common_block().set_number(slot::kWorkCounter, 0);
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     ShipmentJob& job = jobs[i];
     job_file.read(job.header_record);

@@ -24,7 +24,8 @@ std::vector<ShipmentJob> read_customer_jobs(RecordFile& job_file, const Customer
 // counts_by_position's count at the job's place in the list (the one typed there for the
 // previous customer, 0 at first), and the typed count is kept there. The list scrolls under
 // its column heads when it runs past row 24. ESC ends a field with what it shows; the list
-// goes on to the next job.
+// goes on to the next job. The box labels' list sets work_counter to 0, so that the next
+// report printed after the labels starts a new page.
 void take_shipped_quantities(ListKind kind, const CustomerChoice& customer,
                              std::vector<ShipmentJob>& jobs, RecordFile& job_file,
                              std::vector<double>* counts_by_position);

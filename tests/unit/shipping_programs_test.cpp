@@ -95,6 +95,22 @@ TEST_F(ShippingPrograms, TheResetNumberStandsUntilASlipTakesIt) {
   EXPECT_EQ(testing::slip_counter_in(counter_file()), 18);
 }
 
+TEST_F(ShippingPrograms, TheLabelListStartsTheNextReportOnAFreshPage) {
+  // The count of the printer page that ACTUAL's report left: the box labels' list sets it to
+  // 0, so that the next report after the labels begins a page; the packing slips leave it.
+  struct Case {
+    bool labels;
+    float count_after;
+  };
+  for (const Case c : {Case{true, 0}, Case{false, 37}}) {
+    common_block().set_number(slot::kWorkCounter, 37);
+    const ProgramOutcome out = c.labels ? quentaro("WALK-IN{ENTER}900{ENTER}300{ENTER}{ESC}")
+                                        : brisalon("WALK-IN{ENTER}={ENTER}{ESC}");
+    EXPECT_TRUE(out.handed_over_to("COST"));
+    EXPECT_EQ(common_block().work_counter(), c.count_after) << (c.labels ? "labels" : "slips");
+  }
+}
+
 TEST_F(ShippingPrograms, ACustomerWithoutJobsIsAskedForAgain) {
   testing::write_shipment_job_file(rt_.file("JBFILE.EST"), {bakery_job(26098, 2500)});
   const ProgramOutcome out = quentaro("WALK-IN{ENTER}{ESC}");
