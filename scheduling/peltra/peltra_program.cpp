@@ -23,6 +23,13 @@ namespace {
 
 constexpr double kNoJobsPauseSeconds = 1;
 
+// The screen while a pass runs.
+void show_scheduling_banner() {
+  Screen& screen = console().screen();
+  screen.clear();
+  screen.print_at(10, 10, "NOW SCHEDULING JOBS");
+}
+
 constexpr ScreenRow<Session, Place> kScreens[] = {
     {Place::kStartQuestion, step::kStartQuestion, start_question_screen},
     {Place::kOpenFiles, step::kOpenFiles, open_files_screen},
@@ -42,6 +49,12 @@ class PassListener : public RunListener {
     const int due_day =
         peltra::review_due_date(session_.files.job_file(), group.header_record, group.due_day, session_.today_day);
     set_step(step::kPass);
+    // The review took the screen: the lines left out stand again under the banner, to be read
+    // at the key that ends the pass.
+    if (skipped_ > 0) {
+      show_scheduling_banner();
+      show_left_out();
+    }
     return due_day;
   }
 
@@ -49,13 +62,7 @@ class PassListener : public RunListener {
     ++skipped_;
     shown_.push_back(text.substr(0, Screen::kCols - 1));
     if (shown_.size() > kShownLines) shown_.pop_front();
-    Screen& screen = console().screen();
-    for (std::size_t i = 0; i < kShownLines; ++i) {
-      std::string line = i < shown_.size() ? shown_[i] : "";
-      line.resize(Screen::kCols - 1, ' ');
-      screen.print_at(kFirstRow + static_cast<int>(i), 1, line);
-    }
-    screen.print_at(kFirstRow + static_cast<int>(kShownLines), 1, std::to_string(skipped_) + " LEFT OUT");
+    show_left_out();
   }
 
   // After a pass that left steps out: the count and a key, so that the list is read.
@@ -68,6 +75,16 @@ class PassListener : public RunListener {
  private:
   static constexpr std::size_t kShownLines = 10;
   static constexpr int kFirstRow = 12;
+
+  void show_left_out() const {
+    Screen& screen = console().screen();
+    for (std::size_t i = 0; i < kShownLines; ++i) {
+      std::string line = i < shown_.size() ? shown_[i] : "";
+      line.resize(Screen::kCols - 1, ' ');
+      screen.print_at(kFirstRow + static_cast<int>(i), 1, line);
+    }
+    screen.print_at(kFirstRow + static_cast<int>(kShownLines), 1, std::to_string(skipped_) + " LEFT OUT");
+  }
 
   Session& session_;
   int skipped_ = 0;
@@ -135,8 +152,7 @@ Place open_files_screen(Session& session) {
     case ScheduleRunFiles::Opening::kOpened:
       break;
   }
-  screen.clear();
-  screen.print_at(10, 10, "NOW SCHEDULING JOBS");
+  show_scheduling_banner();
   set_step(step::kLoadRun);
   session.files.open_job_lists();
   session.run = std::make_unique<ScheduleRun>(session.files.load_inputs(session.order, session.today_day));

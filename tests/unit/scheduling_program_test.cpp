@@ -278,19 +278,31 @@ TEST_F(PeltraProgram, AnErrorClearsTheStampInTheTrapBeforeHandingBack) {
 }
 
 TEST_F(PeltraProgram, APartThatIsNoJobIsLeftOutWithALineAndAKeyBeforeTheFinish) {
-  write_shop({kWeekPart});
-  RecordFile file;
-  file.open(rt_.file("SORTF.EST"), schedule::sorted_job_step_record::kLength, OpenKind::Update);
-  schedule::write_sorted_job_steps(file, {{2, 51000, 0, schedule::kNoEarliestDate},
-                                          {7, 99990, 0, schedule::kNoEarliestDate}});
-  file.close();
-  const ProgramOutcome outcome = run("Nx");
-  EXPECT_TRUE(outcome.handed_over_to("ZENTHALO"));
-  const std::vector<DumpedScreen> screens = rt_.screens();
-  const int told = find_screen(screens, "1 LEFT OUT -- Press Any Key to Continue");
-  ASSERT_GE(told, 0);
-  EXPECT_EQ(screens[static_cast<std::size_t>(told)].lines[11], "JOB 9999 SKIPPED: RECORD 7 IS NO JOB OF THE JOB FILE");
-  EXPECT_EQ(entries("PELTRA.EST").size(), 2u);
+  struct Case {
+    const char* due_date;
+    const char* keys;
+  };
+  // The second part's job is due before today: its review takes the screen during the pass,
+  // and the lines left out stand again after it.
+  for (const Case& c : {Case{"12/17/26", "Nx"}, Case{"12/01/26", "N" "01/05/27{ENTER}" "x"}}) {
+    write_shop({{kWeekPart.job_number, c.due_date, kWeekPart.straight_hours}});
+    RecordFile file;
+    file.open(rt_.file("SORTF.EST"), schedule::sorted_job_step_record::kLength, OpenKind::Update);
+    schedule::write_sorted_job_steps(file, {{2, 51000, 0, schedule::kNoEarliestDate},
+                                            {7, 99990, 0, schedule::kNoEarliestDate}});
+    file.close();
+    const int first_screen = static_cast<int>(rt_.screens().size());
+    const ProgramOutcome outcome = run(c.keys);
+    EXPECT_TRUE(outcome.handed_over_to("ZENTHALO")) << c.due_date;
+    const std::vector<DumpedScreen> screens = rt_.screens();
+    const int told = find_screen(screens, "1 LEFT OUT -- Press Any Key to Continue", first_screen);
+    ASSERT_GE(told, 0) << c.due_date;
+    const DumpedScreen& screen = screens[static_cast<std::size_t>(told)];
+    EXPECT_EQ(screen.lines[9], "         NOW SCHEDULING JOBS") << c.due_date;
+    EXPECT_EQ(screen.lines[11], "JOB 9999 SKIPPED: RECORD 7 IS NO JOB OF THE JOB FILE") << c.due_date;
+    EXPECT_EQ(screen.text().find("ENTER NEW DUE DATE"), std::string::npos) << c.due_date;
+    EXPECT_EQ(entries("PELTRA.EST").size(), 2u) << c.due_date;
+  }
 }
 
 TEST_F(PeltraProgram, IgnoringDueDatesMarksTheLatePiecesAndFinishes) {
