@@ -15,6 +15,16 @@ namespace {
 const std::string kStart = "\x1b@\x1bM\x0f";  // the demo's printer_init, printer_wide_a, printer_wide_b
 const std::string kEnd = "\x0c\x12\x1bP";     // its printer_form_feed, printer_normal_a, printer_normal_b
 
+// Each line stands in what was printed, one after the other.
+void expect_lines_in_order(const std::string& printed, const std::vector<std::string>& lines) {
+  std::size_t at = 0;
+  for (const std::string& line : lines) {
+    const std::size_t found = printed.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\nin\n" << printed;
+    at = found + line.size();
+  }
+}
+
 // The demo shop with daily entries of the church's program text (26087.1) and cover (26087.0)
 // and of the bakery's menu (26098.0).
 class ActivityReportRun : public ::testing::Test {
@@ -67,12 +77,7 @@ TEST_F(ActivityReportRun, TheDetailOfOnePartFromTheCostMenu) {
       columns({{10, "TOTAL CHARGEABLE FOR JOB:"}, {70, "    0.00"}, {85, "    0.00"}, {100, "    7.25"},
                {115, "   $450.75"}}),
   };
-  std::size_t at = 0;
-  for (const std::string& line : lines) {
-    const std::size_t found = r.printer.find(line, at);
-    ASSERT_NE(found, std::string::npos) << line << "\nin\n" << r.printer;
-    at = found + line.size();
-  }
+  expect_lines_in_order(r.printer, lines);
   EXPECT_EQ(r.printer.substr(0, lines[0].size()), lines[0]);
   EXPECT_EQ(r.printer.substr(r.printer.size() - kEnd.size() - 132), repeated('=', 130) + "\r\n" + kEnd);
 }
@@ -129,6 +134,34 @@ TEST_F(ActivityReportRun, AnAbandonedPrintoutHandsBackToCostWithoutThePrintersEn
   EXPECT_GT(find_screen(r, "COST", "JOB COSTING MENU", prompt), prompt) << dump(r);
   EXPECT_EQ(find_screen(r, "MIRANOK", "ENTER JOB NUMBER", prompt), -1) << dump(r);
   EXPECT_EQ(r.printer, "");
+}
+
+// The demo shop's own daily entries of the holiday catalog (26125.1): its materials show what
+// they cost, the extra charges, outside work, delivery and bindery materials their amounts.
+TEST(ActivityReportOfTheDemo, MaterialsShowTheirCosts) {
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  RunResult r = shop.run("COST", "2" "26125.1{ENTER}D" "{ESC}{ESC}").run();
+  EXPECT_EQ(r.exit_status, 0) << dump(r);
+  const std::vector<std::string> lines = {
+      columns({{16, "8.5x11 FILM       "}, {35, " 102 "}, {45, "     12.00"}, {60, "YES"}, {115, "   $10.20"}}),
+      columns({{16, "PLATES,SIDE 1:PAPE"}, {35, " 103 "}, {45, "      4.00"}, {60, "YES"}, {115, "   $56.00"}}),
+      columns({{16, "VARNISH"}, {35, " 104 "}, {45, "      1.00"}, {60, "YES"}, {115, "   $10.50"}}),
+      columns({{1, "COLLATE        "}, {16, "HOURS WORKED"}, {35, " 106 "}, {45, "   2000"}, {60, "YES"},
+               {100, "    1.00 ST"}, {115, "   $26.00"}}),
+      columns({{16, "COLLATE           "}, {35, " 106 "}, {45, "   2000.00"}, {60, "YES"}, {115, "   $12.00"}}),
+      columns({{1, "MISC. EXTRA CHA"}, {16, "EXTRA CHARGE"}, {35, " 105 "}, {45, "      1.00"}, {60, "YES"},
+               {115, "   $45.00"}}),
+      columns({{1, "MISC. EXTRA CHA"}, {16, "OUTSIDE WORK"}, {35, " 105 "}, {45, "      1.00"}, {60, "YES"},
+               {115, "  $185.00"}}),
+      columns({{1, "MISC. EXTRA CHA"}, {16, "DELIVERY"}, {35, " 105 "}, {45, "      1.00"}, {60, "YES"},
+               {115, "   $35.00"}}),
+      columns({{10, "TOTAL CHARGEABLE FOR JOB:"}, {70, "    1.00"}, {85, "    0.50"}, {100, "   15.25"},
+               {115, "  $1709.45"}}),
+      columns({{10, "TOTAL NON-CHARGEABLE FOR JOB:"}, {70, "    0.00"}, {85, "    0.25"}, {100, "    0.50"},
+               {115, "    $57.95"}}),
+  };
+  expect_lines_in_order(r.printer, lines);
 }
 
 }  // namespace
