@@ -28,15 +28,17 @@ struct CameraSizeGroup {
   const char* name;
   std::vector<std::pair<double, double>> sizes;  // inches
 };
-const std::vector<CameraSizeGroup> kVerticalCameraSizes = {
-    {"FILM", {{8.5, 11}, {11, 17}, {20, 24}}},
-    {"PMT PAPER", {{8.5, 11}, {11, 14}}},
+// By camera: the vertical camera's film and paper, the horizontal camera's contact paper; the
+// contact frame keeps none.
+const std::vector<std::vector<CameraSizeGroup>> kCameraSizes = {
+    {{"FILM", {{8.5, 11}, {11, 17}, {20, 24}}}, {"PMT PAPER", {{8.5, 11}, {11, 14}}}},
+    {{"CONTACT PAPER", {{8.5, 11}, {11, 17}}}},
 };
 
-// The sizes of camera `item` (1-6); only the first camera has them.
+// The sizes of camera `item` (1-6).
 void write_camera_sizes(RecordFile& file, std::size_t item) {
-  if (item != 1) return;
-  const std::vector<CameraSizeGroup>& groups = kVerticalCameraSizes;
+  if (item > kCameraSizes.size()) return;
+  const std::vector<CameraSizeGroup>& groups = kCameraSizes[item - 1];
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const int group = static_cast<int>(g + 1);
     file.set(tables::camera_size_group_name(group), groups[g].name);

@@ -136,8 +136,9 @@ TEST_F(ActivityReportRun, AnAbandonedPrintoutHandsBackToCostWithoutThePrintersEn
   EXPECT_EQ(r.printer, "");
 }
 
-// The demo shop's own daily entries of the holiday catalog (26125.1): its materials show what
-// they cost, the extra charges, outside work, delivery and bindery materials their amounts.
+// The demo shop's own daily entries of the holiday catalog (26125.1): its materials show their
+// names and what they cost, the extra charges, outside work, delivery and bindery materials
+// their amounts.
 TEST(ActivityReportOfTheDemo, MaterialsShowTheirCosts) {
   DemoShop shop;
   ASSERT_TRUE(shop.made());
@@ -145,6 +146,8 @@ TEST(ActivityReportOfTheDemo, MaterialsShowTheirCosts) {
   EXPECT_EQ(r.exit_status, 0) << dump(r);
   const std::vector<std::string> lines = {
       columns({{16, "8.5x11 FILM       "}, {35, " 102 "}, {45, "     12.00"}, {60, "YES"}, {115, "   $10.20"}}),
+      columns({{1, "HORIZONTAL CAM "}, {16, "11x17 CONTACT PAPE"}, {35, " 102 "}, {45, "      3.00"}, {60, "YES"},
+               {115, "    $5.25"}}),
       columns({{16, "PLATES,SIDE 1:PAPE"}, {35, " 103 "}, {45, "      4.00"}, {60, "YES"}, {115, "   $56.00"}}),
       columns({{16, "VARNISH"}, {35, " 104 "}, {45, "      1.00"}, {60, "YES"}, {115, "   $10.50"}}),
       columns({{1, "COLLATE        "}, {16, "HOURS WORKED"}, {35, " 106 "}, {45, "   2000"}, {60, "YES"},
