@@ -9,7 +9,7 @@ namespace shop {
 
 std::int64_t daily_entry_count(const RecordFile& file) {
   const std::int64_t in_file = std::max<std::int64_t>(file.record_count_from_length() - 1, 0);
-  return std::clamp<std::int64_t>(file.header_count(), 0, in_file);
+  return std::min(file.held_header_count(), in_file);
 }
 
 std::vector<NumberedDailyEntry> read_daily_entries(RecordFile& file) {

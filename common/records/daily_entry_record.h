@@ -95,7 +95,8 @@ struct NumberedDailyEntry {
 };
 
 // N from record 1 (rounded), held to the entries the file holds: a count past the end of the
-// file stops at its last whole record, and a count below 0 is 0. 0 for an empty file.
+// file, or one that is no number, stops at its last whole record, and a count below 0 is 0. 0
+// for an empty file.
 std::int64_t daily_entry_count(const RecordFile& file);
 
 // Entries 2 to N + 1 in file order, N taken once (daily_entry_count). The file's buffer is

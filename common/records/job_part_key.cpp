@@ -59,8 +59,8 @@ std::vector<JobPartEntry> job_part_index(RecordFile& job_file,
                                          const std::function<bool(char status)>& indexed) {
   std::vector<JobPartEntry> index;
   // Headers past the end of the file would read as zero bytes; the walk ends with the file, so
-  // a damaged count in record 1 cannot make it run on.
-  const std::int64_t last = std::min(job_file.header_count(), job_file.record_count_from_length());
+  // a damaged count in record 1 can neither make it run on nor stop it.
+  const std::int64_t last = job_file.held_header_count();
   std::optional<std::int64_t> previous_job;
   int part = 0;
   for (std::int64_t r = kFirstGroupRecord; r <= last; r += kJobGroupSize) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -213,7 +214,7 @@ std::int64_t RecordFile::record_count_from_length() const {
   return static_cast<std::int64_t>(length() / buffer_.size());
 }
 
-std::int64_t RecordFile::header_count() const {
+double RecordFile::header_single() const {
   require_records("header count");
   if (buffer_.size() < kSingleWidth) {
     throw ShopError(err::kIllegalFunctionCall, "header count " + name_ + ": record too short");
@@ -228,7 +229,17 @@ std::int64_t RecordFile::header_count() const {
     if (n == 0) return 0;  // cut short meanwhile by another program
     got += static_cast<std::size_t>(n);
   }
-  return to_int32(decode_single(bytes));
+  return decode_single(bytes);
+}
+
+std::int64_t RecordFile::header_count() const { return to_int32(header_single()); }
+
+std::int64_t RecordFile::held_header_count() const {
+  const double count = header_single();
+  const std::int64_t records = record_count_from_length();
+  if (std::isnan(count) || count >= static_cast<double>(records)) return records;
+  if (count <= 0) return 0;
+  return std::min<std::int64_t>(to_int32(count), records);
 }
 
 std::span<std::uint8_t> RecordFile::bytes(Field field) {

@@ -67,6 +67,10 @@ class RecordFile {
   // The buffer is left as it was. err::kOverflow when the header holds no number that fits a
   // 4-byte integer (a damaged header).
   std::int64_t header_count() const;
+  // The header's count held to what the file holds, for a walk that must end with the file and
+  // must not stop on a damaged header: header_count() within 0 and record_count_from_length(),
+  // and a count beyond the file's records, or one that is no number, is its last record.
+  std::int64_t held_header_count() const;
 
   // The record buffer, record_length() bytes. Field views are laid over it with Field.
   std::span<std::uint8_t> buffer() { return buffer_; }
@@ -117,6 +121,8 @@ class RecordFile {
   // Raise ShopError unless the file is open as a record file (or as an output file).
   void require_records(const char* operation) const;
   void require_output(const char* operation) const;
+  // The single in bytes 0-3 of record 1 as stored, 0 for a file without a whole record 1.
+  double header_single() const;
   std::uint64_t record_offset(std::int64_t record_number, const char* operation) const;
 
   int fd_ = -1;

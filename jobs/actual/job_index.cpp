@@ -1,6 +1,5 @@
 #include "jobs/actual/job_index.h"
 
-#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -12,8 +11,9 @@ namespace shop::actual {
 std::vector<JobIndexEntry> build_job_index(RecordFile& job_file) {
   std::vector<JobIndexEntry> index;
   // Headers past the end of the file read as zero bytes, which no status takes, so the walk
-  // stops at the file's last record: a damaged count in record 1 cannot make it run for ever.
-  const std::int64_t last = std::min(job_file.header_count(), job_file.record_count_from_length());
+  // stops at the file's last record: a damaged count in record 1 can neither make it run for
+  // ever nor stop it.
+  const std::int64_t last = job_file.held_header_count();
   for (std::int64_t r = kFirstGroupRecord; r <= last; r += kJobGroupSize) {
     job_file.read(r);
     if (!status_included_by(ProgramId::kActual, job_file.get(job_header::kStatus))) continue;

@@ -2,6 +2,7 @@
 // them in, equal job numbers included.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "jobs/actual/job_index.h"
@@ -41,16 +42,17 @@ TEST(JobIndex, AnEmptyJobFileGivesAnEmptyIndex) {
 }
 
 TEST(JobIndex, ACountPastTheEndOfTheFileStopsAtItsLastRecord) {
-  // A damaged record 1 that counts two thousand million records: the walk ends with the file.
+  // A damaged record 1 that counts two thousand million records, more than any count can be,
+  // or no number at all: the walk ends with the file.
   RecordsTempDir dir;
   testing::write_test_job_file(dir.file("JBFILE.EST"),
                                {testing::test_job_part('*', 26087), testing::test_job_part('B', 26104)});
   RecordFile file;
   file.open(dir.file("JBFILE.EST"), kJobFileRecordLength, OpenKind::Update);
-  file.read(1);
-  file.set_single(estimate_file_header::kRecordCount, 2e9);
-  file.write(1);
-  EXPECT_EQ(build_job_index(file), entries({{26087, 2}, {26104, 15}}));
+  for (const float count : {2e9f, 3e9f, std::numeric_limits<float>::quiet_NaN()}) {
+    testing::put_header_count_bytes(file, count);
+    EXPECT_EQ(build_job_index(file), entries({{26087, 2}, {26104, 15}})) << count;
+  }
 }
 
 TEST(JobIndex, TheSortOrdersByJobNumberAndShufflesEqualNumbers) {

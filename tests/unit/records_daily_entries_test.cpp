@@ -214,14 +214,15 @@ TEST(JobPartKey, TheWalkKeepsToWhatTheFileHolds) {
   testing::write_test_job_file(dir.file("JBFILE.EST"), parts);
   RecordFile file;
   file.open(dir.file("JBFILE.EST"), kJobFileRecordLength, OpenKind::Update);
-  file.read(1);
-  file.set_single(estimate_file_header::kRecordCount, 2e9);  // a damaged count
-  file.write(1);
-  const std::vector<JobPartEntry> index = job_part_index(file, costed);
-  ASSERT_EQ(index.size(), 11u);
-  EXPECT_EQ(index[9].key.value, 12349);
-  EXPECT_EQ(index[10].key.value, 12350);
-  EXPECT_EQ(index[10].header_record, group_first_record(12, kJobGroupSize));
+  // A damaged count: beyond the file, too large for any count, or no number at all.
+  for (const float count : {2e9f, 3e9f, std::numeric_limits<float>::quiet_NaN()}) {
+    testing::put_header_count_bytes(file, count);
+    const std::vector<JobPartEntry> index = job_part_index(file, costed);
+    ASSERT_EQ(index.size(), 11u) << count;
+    EXPECT_EQ(index[9].key.value, 12349);
+    EXPECT_EQ(index[10].key.value, 12350);
+    EXPECT_EQ(index[10].header_record, group_first_record(12, kJobGroupSize));
+  }
 }
 
 // A daily-entry file whose header holds `count` and whose records 2 on hold `entries`, every
@@ -230,8 +231,8 @@ void write_entries(const std::string& path, double count, const std::vector<Dail
   RecordFile file;
   file.open(path, kDailyEntryRecordLength, OpenKind::Update);
   std::fill(file.buffer().begin(), file.buffer().end(), testing::kJobFiller);
-  file.set(daily_entry_header::kEntryCount, count);
   file.write(1);
+  testing::put_header_count_bytes(file, static_cast<float>(count));
   for (std::size_t i = 0; i < entries.size(); ++i) {
     std::fill(file.buffer().begin(), file.buffer().end(), testing::kJobFiller);
     kDailyEntryTable.save(entries[i], file.buffer());
@@ -254,8 +255,12 @@ TEST(DailyEntries, EntriesTwoToNPlusOneAreRead) {
     std::size_t read;
   };
   // 0: no entries; 2: the third record is never read; 9: only what the file holds; a count
-  // below 0 is none.
-  for (const Case c : {Case{0, 0}, Case{2, 2}, Case{3, 3}, Case{9, 3}, Case{-4, 0}}) {
+  // below 0 is none. A damaged header, too large for any count or no number at all, is held to
+  // the file like 9.
+  const double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+  const double kInfinite = std::numeric_limits<double>::infinity();
+  for (const Case c : {Case{0, 0}, Case{2, 2}, Case{3, 3}, Case{9, 3}, Case{-4, 0}, Case{3e9, 3},
+                       Case{-3e9, 0}, Case{kInfinite, 3}, Case{kNoNumber, 3}}) {
     write_entries(dir.file("MHJOB.EST"), c.count, entries);
     RecordFile file;
     file.open(dir.file("MHJOB.EST"), kDailyEntryRecordLength, OpenKind::Update);
