@@ -155,11 +155,13 @@ void write_carrier(const std::string& path, const CommonBlock& block, const Scre
 CarrierContents read_carrier(const std::string& path) {
   const std::optional<std::string> read = read_whole_file(path);
   if (!read) throw ShopError(err::kFileNotFound, "block carrier " + path + " not found");
-  const std::string& data = *read;
+  return decode_carrier(*read, path);
+}
 
-  Reader reader(data, path);
+CarrierContents decode_carrier(const std::string& bytes, const std::string& source) {
+  Reader reader(bytes, source);
   if (reader.bytes(sizeof kMark) != std::string(kMark, sizeof kMark)) {
-    throw ShopError(err::kPathFileAccess, path + " is not a block carrier");
+    throw ShopError(err::kPathFileAccess, source + " is not a block carrier");
   }
   CarrierContents contents;
   std::uint32_t count = reader.u32();

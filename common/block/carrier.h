@@ -41,4 +41,8 @@ struct CarrierContents {
 // Reads a carrier file. Throws ShopError (53 missing, 75 not a block carrier) when it cannot.
 CarrierContents read_carrier(const std::string& path);
 
+// The block and screen held in a carrier's bytes; `source` names them in errors. Throws
+// ShopError 75 when the bytes are not a whole carrier.
+CarrierContents decode_carrier(const std::string& bytes, const std::string& source);
+
 }  // namespace shop

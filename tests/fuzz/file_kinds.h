@@ -1,0 +1,50 @@
+#pragma once
+// The record files that the file-reading fuzz targets take as input, by kind: the first byte of
+// an input picks the kind (fuzz::choose), the bytes after it are the file. The seed maker writes
+// the demo shop's files under the same kinds.
+#include <cstddef>
+#include <string_view>
+
+#include "common/records/bindery_operation_record.h"
+#include "common/records/customer_files.h"
+#include "estimating/shop_tables.h"
+#include "jobs/cost_centers/cost_center_tables.h"
+
+namespace shop::fuzz {
+
+struct FileKind {
+  std::string_view name;
+  std::size_t record_length;
+};
+
+// The customer file and the receivables job file.
+inline constexpr FileKind kDataFiles[] = {
+    {kCustomerFileName, kCustomerRecordLength},
+    {kArJobFileName, kArJobRecordLength},
+};
+
+// Every key file the sorter writes and the look-up lists read.
+inline constexpr KeyFileLayout kKeyFiles[] = {
+    kCustomerCodeKeys, kCustomerSalesmanKeys, kCustomerZipKeys,   kCustomerNameKeys,
+    kJobNumberKeys,    kJobCustomerCodeKeys,  kJobCustomerNameKeys, kPayableKeys,
+    kInvoiceKeys,      kVendorBillKeys,       kStandardVoucherKeys, kVendorNameKeys,
+    kVendorNumberKeys,
+};
+
+// The estimate programs' tables.
+inline constexpr FileKind kEstimateTables[] = {
+    {estimating::kJobClassFileName, estimating::job_class_record::kLength},
+    {estimating::kPaperFileName, estimating::paper_group_record::kLength},
+    {estimating::kSizesFileName, estimating::stock_size_record::kLength},
+    {kBinderyTableName, bindery_operation_record::kLength},
+};
+
+// The tables the cost-centre names and the finishing order come from.
+inline constexpr FileKind kCostCenterTables[] = {
+    {cost_center_tables::kCameraFile, cost_center_tables::kCameraRecordLength},
+    {cost_center_tables::kPressFile, cost_center_tables::kPressRecordLength},
+    {cost_center_tables::kBinderyFile, cost_center_tables::kBinderyRecordLength},
+    {cost_center_tables::kFinishingOrderFile, cost_center_tables::kFinishingOrderRecordLength},
+};
+
+}  // namespace shop::fuzz
