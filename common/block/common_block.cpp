@@ -1,11 +1,18 @@
 #include "common/block/common_block.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
 #include "common/runtime/runtime.h"
 
 namespace shop {
+
+int block_colour(float number) {
+  if (!std::isfinite(number)) return 0;
+  return static_cast<int>(std::clamp(number, 0.0f, 255.0f));
+}
 
 namespace {
 

@@ -46,6 +46,11 @@ struct BlockSlot {
   bool operator==(const BlockSlot&) const = default;
 };
 
+// A colour number of the block as the screen takes it: its whole part, held to 0-255, with NaN
+// and the infinities counting as 0. The settings and a carrier may hold any number in a colour
+// slot; every screen converts it here.
+int block_colour(float number);
+
 class CommonBlock {
  public:
   static constexpr int kCommonSlots = 31;
@@ -89,6 +94,9 @@ class CommonBlock {
   const std::string& printer_form_feed() const { return text(slot::kPrinterFormFeed); }
   float screen_foreground() const { return number(slot::kScreenForeground); }
   float screen_background() const { return number(slot::kScreenBackground); }
+  // The screen colours as whole colours (block_colour).
+  int foreground_colour() const { return block_colour(screen_foreground()); }
+  int background_colour() const { return block_colour(screen_background()); }
   const std::string& work_file_name() const { return text(slot::kWorkFileName); }
   const std::string& firm_heading() const { return text(slot::kFirmHeading); }
 

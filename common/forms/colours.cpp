@@ -8,8 +8,8 @@ namespace shop::forms {
 
 namespace {
 
-int foreground() { return static_cast<int>(common_block().screen_foreground()); }
-int background() { return static_cast<int>(common_block().screen_background()); }
+int foreground() { return common_block().foreground_colour(); }
+int background() { return common_block().background_colour(); }
 
 }  // namespace
 

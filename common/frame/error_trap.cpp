@@ -155,8 +155,8 @@ bool printer_prompt_retries(const ShopError&) {
   const ProgramVariant& v = variant();
   Screen& screen = console().screen();
   const CommonBlock& block = common_block();
-  int fg = static_cast<int>(block.screen_foreground());
-  int bg = static_cast<int>(block.screen_background());
+  int fg = block.foreground_colour();
+  int bg = block.background_colour();
   switch (v.printer_prompt) {
     case PrinterPrompt::kAbortOrContinue:
       screen.clear();

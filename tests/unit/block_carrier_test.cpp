@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,22 @@ TEST(BlockCarrier, SlotKindsFollowTheCommonTable) {
   EXPECT_FALSE(block.raw_slot(1).is_text);  // spare
   EXPECT_EQ(CommonBlock::slot_position("return_program"), slot::kReturnProgram);
   EXPECT_EQ(CommonBlock::slot_position("spare"), -1);
+}
+
+TEST(BlockColour, IsTheWholePartHeldToAByte) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  struct Case {
+    float number;
+    int colour;
+  };
+  const Case cases[] = {
+      {7, 7},   {14.9f, 14}, {0, 0},       {255, 255},        {300, 255}, {3e38f, 255},
+      {-1, 0},  {-3e38f, 0}, {kNaN, 0},    {kInfinity, 0},    {-kInfinity, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(block_colour(c.number), c.colour) << c.number;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/block/common_block.h"
 #include "common/console/console.h"
 #include "common/frame/current_program.h"
@@ -67,6 +69,26 @@ TEST_F(ScreenTitle, ColoursAreSetExceptWhereTheProgramKeepsItsOwn) {
   set_current_program(ProgramId::kOrtelan);
   show_screen_title();
   EXPECT_EQ(console().screen().cell(10, 10).attr, 0x1e);
+}
+
+TEST_F(ScreenTitle, ColoursBeyondAByteAreHeldToIt) {
+  struct Case {
+    float foreground;
+    float background;
+    std::uint8_t attribute;
+  };
+  const Case cases[] = {
+      {3e38f, 1, 0x9f},  // 255: blinking (16 and up) white on blue
+      {-5, 3e38f, 0x70},  // 0 on 255 (the background takes its low three bits)
+      {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 0x00},
+  };
+  set_current_program(ProgramId::kOrtelan);
+  for (const Case& c : cases) {
+    common_block().set_number(slot::kScreenForeground, c.foreground);
+    common_block().set_number(slot::kScreenBackground, c.background);
+    show_screen_title();
+    EXPECT_EQ(console().screen().cell(10, 10).attr, c.attribute) << c.foreground << " on " << c.background;
+  }
 }
 
 }  // namespace
