@@ -15,6 +15,7 @@
 
 #include "common/block/carrier.h"
 #include "common/records/customer_files.h"
+#include "common/records/daily_entry_record.h"
 #include "common/records/job_file_record.h"
 #include "common/records/record_file.h"
 #include "common/settings/settings.h"
@@ -96,8 +97,9 @@ void add_numbers(Seeds& seeds) {
       }
     }
   }
-  for (const char* target : {"typed_number", "leading_number", "number_text"}) {
-    add_texts(seeds, target, {"12", " -1,234.50", ".25", "+3E2", "1.5D-3", "12AB", "8.6", "-"});
+  for (const char* target : {"typed_number", "leading_number", "number_text", "job_number_key"}) {
+    add_texts(seeds, target, {"12", " -1,234.50", ".25", "+3E2", "1.5D-3", "12AB", "8.6", "-",
+                              "1234.1", "-1234.15"});
   }
 }
 
@@ -152,6 +154,27 @@ void add_job_files(Seeds& seeds) {
   estimating::write_fresh_estimate(work_file);
 }
 
+// A few daily entries of hours and of items, or the demo shop's own when it has them.
+void add_daily_entries(Seeds& seeds) {
+  if (std::optional<Bytes> entries = seeds.demo_file(kDailyEntryFileName)) {
+    seeds.add("daily_entries", std::string(kDailyEntryFileName), *entries);
+    return;
+  }
+  const DailyEntryRecord booked[] = {
+      {entry_flag::kNotBilled, 12340, 7, 1001.12, 500, 2.5, 0.75, 61.25},
+      {entry_flag::kNotBilled, 12341, 7, 163.5, 2000, 0, 0, 84},
+      {entry_flag::kPosted, 12350, 9, 160, 1, 35, 0, 35},
+  };
+  Bytes file(kDailyEntryRecordLength * (1 + std::size(booked)), '\0');
+  const auto record = [&](std::size_t n) {
+    return ByteSpan(reinterpret_cast<std::uint8_t*>(file.data()) + n * kDailyEntryRecordLength,
+                    kDailyEntryRecordLength);
+  };
+  daily_entry_header::kEntryCount.write(record(0), static_cast<double>(std::size(booked)));
+  for (std::size_t i = 0; i < std::size(booked); ++i) kDailyEntryTable.save(booked[i], record(i + 1));
+  seeds.add("daily_entries", std::string(kDailyEntryFileName), file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,6 +188,7 @@ int main(int argc, char** argv) {
     add_key_scripts(seeds);
     add_numbers(seeds);
     add_job_files(seeds);
+    add_daily_entries(seeds);
     seeds.add_kinds("customer_files", fuzz::kDataFiles);
     seeds.add_kinds("key_file", fuzz::kKeyFiles);
     seeds.add_kinds("estimate_tables", fuzz::kEstimateTables);

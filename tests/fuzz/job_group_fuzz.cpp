@@ -1,9 +1,11 @@
 // The job file ("JBFILE.EST", the input) as the job programs read it: the open job parts by
-// number, and every group through the job group's tables, the actual-hours program's load and
-// the cost centres of its hours slots.
+// number, the job-part keys of every group, and every group through the job group's tables, the
+// actual-hours program's load and the cost centres of its hours slots. Every group is read the
+// same way, so only the first two are read whole and the fuzzer tries more files instead.
 #include <algorithm>
 
 #include "common/records/job_group.h"
+#include "common/records/job_part_key.h"
 #include "jobs/actual/hours_job.h"
 #include "jobs/actual/job_index.h"
 #include "jobs/hours/part_cost_centers.h"
@@ -16,7 +18,9 @@ SHOP_FUZZ_TARGET(job_group) {
                 OpenKind::SharedRead);
   try {
     build_job_index(job_file);
-    const std::int64_t last = std::min(job_file.header_count(), job_file.record_count_from_length());
+    job_part_index(job_file, [](char) { return true; });
+    const std::int64_t last = std::min({job_file.header_count(), job_file.record_count_from_length(),
+                                        kFirstGroupRecord + kJobGroupSize});
     for (std::int64_t header = kFirstGroupRecord; header <= last; header += kJobGroupSize) {
       JobGroup group;
       kJobGroupRecords.load(job_file, header, group);
