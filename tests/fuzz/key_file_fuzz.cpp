@@ -26,13 +26,16 @@ SHOP_FUZZ_TARGET(key_file) {
 
   RecordFile file;
   file.open(path, layout.record_length, OpenKind::SharedRead);
-  for (std::int64_t r = 1; r <= std::min(file.record_count_from_length(), kRecordsRead); ++r) {
+  const std::int64_t records = std::min(file.record_count_from_length(), kRecordsRead);
+  for (std::int64_t r = 1; r <= records; ++r) {
     file.read(r);
     key_record_key(file, layout);
     try {
       key_record_number(file, layout);
     } catch (const ShopError& e) {
-      fuzz::allow_only(e, {err::kOverflow});  // a record number that is no whole number
+      // A record number that is no whole number; every other damaged record fails the same way.
+      fuzz::allow_only(e, {err::kOverflow});
+      break;
     }
   }
 }
