@@ -17,14 +17,14 @@ SHOP_FUZZ_TARGET(job_group) {
   job_file.open(fuzz::write_scratch_file(kJobFileName, input), kJobFileRecordLength,
                 OpenKind::SharedRead);
   try {
-    build_job_index(job_file);
+    actual::build_job_index(job_file);
     job_part_index(job_file, [](char) { return true; });
     const std::int64_t last = std::min({job_file.header_count(), job_file.record_count_from_length(),
                                         kFirstGroupRecord + kJobGroupSize});
     for (std::int64_t header = kFirstGroupRecord; header <= last; header += kJobGroupSize) {
       JobGroup group;
       kJobGroupRecords.load(job_file, header, group);
-      load_job_for_hours(job_file, header);
+      actual::load_job_for_hours(job_file, header);
       read_part_cost_centers(job_file, header);
     }
   } catch (const ShopError& e) {
