@@ -9,6 +9,8 @@
 #include "common/records/customer_files.h"
 #include "estimating/shop_tables.h"
 #include "jobs/cost_centers/cost_center_tables.h"
+#include "scheduling/schedule_files/schedule_file_names.h"
+#include "scheduling/schedule_files/schedule_records.h"
 
 namespace shop::fuzz {
 
@@ -45,6 +47,15 @@ inline constexpr FileKind kCostCenterTables[] = {
     {cost_center_tables::kPressFile, cost_center_tables::kPressRecordLength},
     {cost_center_tables::kBinderyFile, cost_center_tables::kBinderyRecordLength},
     {cost_center_tables::kFinishingOrderFile, cost_center_tables::kFinishingOrderRecordLength},
+};
+
+// The scheduler's inputs: the sorted job list, the gang runs and their key file, and today's
+// availability file (its name is the day's, any name does here).
+inline constexpr FileKind kScheduleFiles[] = {
+    {schedule::kSortedJobsFile, schedule::sorted_job_step_record::kLength},
+    {schedule::kGangRunFile, schedule::gang_run_record::kLength},
+    {schedule::kGangKeyFile, schedule::gang_key_record::kLength},
+    {"AV.EST", schedule::availability_record::kLength},
 };
 
 }  // namespace shop::fuzz

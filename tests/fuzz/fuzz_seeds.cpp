@@ -193,6 +193,7 @@ int main(int argc, char** argv) {
     seeds.add_kinds("key_file", fuzz::kKeyFiles);
     seeds.add_kinds("estimate_tables", fuzz::kEstimateTables);
     seeds.add_kinds("cost_center_tables", fuzz::kCostCenterTables);
+    seeds.add_kinds("schedule_files", fuzz::kScheduleFiles);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fuzz-seeds: %s\n", e.what());
     return 1;
