@@ -29,11 +29,9 @@ void read_job(const RecordFile& file, std::int64_t customer_count) {
 }  // namespace
 
 SHOP_FUZZ_TARGET(customer_files) {
-  const fuzz::Choice choice = fuzz::choose(input, std::size(fuzz::kDataFiles));
-  const fuzz::FileKind& kind = fuzz::kDataFiles[choice.kind];
   RecordFile file;
-  file.open(fuzz::write_scratch_file(kind.name, choice.rest), kind.record_length,
-            OpenKind::SharedUpdate);
+  const fuzz::FileKind& kind =
+      fuzz::open_chosen_file(file, fuzz::kDataFiles, input, OpenKind::SharedUpdate);
   try {
     const std::int64_t count = std::min(file.header_count(), file.record_count_from_length());
     if (kind.name == kCustomerFileName) {

@@ -9,11 +9,9 @@
 SHOP_FUZZ_TARGET(estimate_tables) {
   using namespace shop;
   using namespace shop::estimating;
-  const fuzz::Choice choice = fuzz::choose(input, std::size(fuzz::kEstimateTables));
-  const fuzz::FileKind& kind = fuzz::kEstimateTables[choice.kind];
   RecordFile table;
-  table.open(fuzz::write_scratch_file(kind.name, choice.rest), kind.record_length,
-             OpenKind::SharedRead);
+  const fuzz::FileKind& kind =
+      fuzz::open_chosen_file(table, fuzz::kEstimateTables, input, OpenKind::SharedRead);
   const std::int64_t past_end = table.record_count_from_length() + 1;
   if (kind.name == kJobClassFileName) {
     read_job_class_names(table);

@@ -7,10 +7,12 @@
 
 #include "common/records/bindery_operation_record.h"
 #include "common/records/customer_files.h"
+#include "common/records/record_file.h"
 #include "estimating/shop_tables.h"
 #include "jobs/cost_centers/cost_center_tables.h"
 #include "scheduling/schedule_files/schedule_file_names.h"
 #include "scheduling/schedule_files/schedule_records.h"
+#include "tests/fuzz/fuzz_input.h"
 
 namespace shop::fuzz {
 
@@ -57,5 +59,16 @@ inline constexpr FileKind kScheduleFiles[] = {
     {schedule::kGangKeyFile, schedule::gang_key_record::kLength},
     {"AV.EST", schedule::availability_record::kLength},
 };
+
+// The input's first byte picks one of the kinds; the bytes after it are written as that kind's
+// file and opened into `file`. Returns the kind.
+template <std::size_t N>
+const FileKind& open_chosen_file(RecordFile& file, const FileKind (&kinds)[N], FuzzInput input,
+                                 OpenKind open) {
+  const Choice choice = choose(input, N);
+  const FileKind& kind = kinds[choice.kind];
+  file.open(write_scratch_file(kind.name, choice.rest), kind.record_length, open);
+  return kind;
+}
 
 }  // namespace shop::fuzz

@@ -11,11 +11,9 @@
 SHOP_FUZZ_TARGET(schedule_files) {
   using namespace shop;
   using namespace shop::schedule;
-  const fuzz::Choice choice = fuzz::choose(input, std::size(fuzz::kScheduleFiles));
-  const fuzz::FileKind& kind = fuzz::kScheduleFiles[choice.kind];
   RecordFile file;
-  file.open(fuzz::write_scratch_file(kind.name, choice.rest), kind.record_length,
-            OpenKind::SharedRead);
+  const fuzz::FileKind& kind =
+      fuzz::open_chosen_file(file, fuzz::kScheduleFiles, input, OpenKind::SharedRead);
   try {
     if (kind.name == kSortedJobsFile) {
       for (const SortedJobStep& step : read_sorted_job_steps(file).records) {
