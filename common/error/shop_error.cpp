@@ -1,7 +1,11 @@
 #include "common/error/shop_error.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
+#include "common/records/file_names.h"
+#include "common/runtime/env.h"
 #include "common/runtime/runtime.h"
 
 namespace shop {
@@ -41,6 +45,15 @@ int error_number_from_errno(int e) {
     case ENFILE: return err::kTooManyFiles;
     default: return err::kPathFileAccess;
   }
+}
+
+int error_number_for_path(int e, std::string_view path) {
+  if (e != ENOENT) return error_number_from_errno(e);
+  const std::string directory = directory_of(path);
+  if (directory.empty()) return err::kFileNotFound;  // the current directory is there
+  struct stat st;
+  const bool there = env().path_status(directory, st, true) == 0 && S_ISDIR(st.st_mode);
+  return there ? err::kFileNotFound : err::kPathNotFound;
 }
 
 }  // namespace shop

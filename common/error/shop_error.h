@@ -4,6 +4,7 @@
 // failing step; each program's top level catches it and runs its error trap.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace shop {
 
@@ -56,5 +57,10 @@ bool is_printer_error(int number);
 // ENOENT 53, EACCES/EPERM/EAGAIN/EROFS/ETXTBSY 70, ENOMEDIUM 71, ENXIO/ENODEV 68, EIO 57,
 // ENOSPC/EDQUOT/EFBIG 61, ENOTDIR 76, ENAMETOOLONG 64, EMFILE/ENFILE 67, anything else 75.
 int error_number_from_errno(int errno_value);
+
+// The number for a failed open, create, delete or rename of `path`: as error_number_from_errno,
+// except that a name that is missing because its directory is missing (ENOENT with no directory
+// of that name) is path not found (76), not file not found (53).
+int error_number_for_path(int errno_value, std::string_view path);
 
 }  // namespace shop

@@ -32,11 +32,15 @@ std::string join_path(std::string_view prefix, std::string_view name) {
   return full;
 }
 
+std::string directory_of(std::string_view full_name) {
+  const std::size_t slash = full_name.rfind('/');
+  return slash == std::string_view::npos ? std::string() : std::string(full_name.substr(0, slash + 1));
+}
+
 std::string resolve_file_name(std::string_view full_name) {
   std::string given(full_name);
-  const std::size_t slash = given.rfind('/');
-  const std::string directory = slash == std::string::npos ? "" : given.substr(0, slash + 1);
-  const std::string last = slash == std::string::npos ? given : given.substr(slash + 1);
+  const std::string directory = directory_of(given);
+  const std::string last = given.substr(directory.size());
   if (last.empty() || last == "." || last == ".." || entry_exists(given)) return given;
 
   const auto entries = env().directory_entries(directory);

@@ -11,6 +11,9 @@ namespace shop {
 // prefix is either empty (the current directory) or ends with "/".
 std::string join_path(std::string_view prefix, std::string_view name);
 
+// The directory part of a full name with its final "/" ("" for a name in the current directory).
+std::string directory_of(std::string_view full_name);
+
 // The name under which the file exists on disk. The directory part is taken as given; the last
 // component is matched against the directory's entries without regard to (ASCII) letter case,
 // an exact match preferred. When nothing matches, the name is returned as given, which is also

@@ -27,7 +27,10 @@ class WholeFileClaim {
  public:
   WholeFileClaim(const std::string& name, const std::string& what) : env_(env()) {
     fd_ = env_.open_file(name, O_RDONLY | O_CLOEXEC, 0);
-    if (fd_ == -1) fail_errno(what, errno);
+    if (fd_ == -1) {
+      const int e = errno;
+      throw ShopError(error_number_for_path(e, name), what + ": " + std::strerror(e));
+    }
     const SharingModes nobody_else{false, false, true, true};
     if (!claim_sharing(fd_, nobody_else, name)) {
       env_.close_file(fd_);

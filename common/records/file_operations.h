@@ -13,12 +13,12 @@ namespace err {
 constexpr int kFileAlreadyExists = 58;
 }  // namespace err
 
-// Deletes the file. err::kFileNotFound (53) when it is missing; err::kPermissionDenied (70)
-// when another open holds it.
+// Deletes the file. err::kFileNotFound (53) when it is missing (err::kPathNotFound, 76, when its
+// directory is); err::kPermissionDenied (70) when another open holds it.
 void delete_file(std::string_view full_name);
 
 // Renames the file old_name to new_name as given. err::kFileNotFound (53) when old_name is
-// missing; err::kPermissionDenied (70) when another open holds old_name;
+// missing (76 when its directory is); err::kPermissionDenied (70) when another open holds old_name;
 // err::kFileAlreadyExists (58) when another file already has new_name in any letter case, which
 // is left in place rather than replaced. A change of letter case alone is allowed.
 void rename_file(std::string_view old_name, std::string_view new_name);

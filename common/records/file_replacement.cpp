@@ -19,11 +19,6 @@ namespace {
 
 constexpr std::string_view kSuffix = ".TMP";
 
-std::string directory_of(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? "" : std::string(path.substr(0, slash + 1));
-}
-
 std::string prefix_for(std::string_view target) {
   const std::string_view name = target.substr(directory_of(target).size());
   return std::string(name.substr(0, name.find('.'))) + "-";

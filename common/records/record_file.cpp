@@ -101,7 +101,10 @@ void RecordFile::open(std::string_view full_name, std::size_t record_length, Ope
   } else {
     fd = files.open_file(name, O_RDONLY | O_CLOEXEC, 0);
   }
-  if (fd == -1) fail_errno("open", name, errno);
+  if (fd == -1) {
+    const int e = errno;
+    throw ShopError(error_number_for_path(e, name), "open " + name + ": " + std::strerror(e));
+  }
 
   try {
     struct stat st;

@@ -25,7 +25,8 @@ class Env;
 //   SortExclusive read and write where permitted, else read only / nothing
 //   Output        write, as a stream of text (the file is emptied first) / read and write
 // Read-write opens create a missing file with length 0; a read-only open of a missing file
-// fails with err::kFileNotFound (53). A conflict with another open raises
+// fails with err::kFileNotFound (53). A file whose directory is missing is err::kPathNotFound
+// (76) for every kind. A conflict with another open raises
 // err::kPermissionDenied (70).
 enum class OpenKind { Update, SharedRead, SharedUpdate, SortFirstPass, SortExclusive, Output };
 

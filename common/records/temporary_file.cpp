@@ -44,7 +44,7 @@ TemporaryFile create_temporary_file(std::string_view directory, std::string_view
     if (file.fd != -1) return file;
     const int e = errno;
     if (e == EEXIST && attempt + 1 < kAttempts) continue;
-    throw ShopError(error_number_from_errno(e), "create " + file.name + ": " + std::strerror(e));
+    throw ShopError(error_number_for_path(e, file.name), "create " + file.name + ": " + std::strerror(e));
   }
 }
 

@@ -10,16 +10,6 @@
 
 namespace shop {
 
-namespace {
-
-// The directory part of a path ("" for the current directory), kept with its final "/".
-std::string directory_of(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-}  // namespace
-
 int wk_file_exists(const std::string& path) {
   if (path.empty()) return 0;
   const std::string resolved = resolve_file_name(path);

@@ -50,7 +50,7 @@ TEST_P(UnwritableCarrier, IsReportedOnTheScreenAndEndsWithItsStatus) {
   EXPECT_EQ(r.exit_status, 5) << dump(r) << stderr_of(shop);
   ASSERT_FALSE(r.screens.empty());
   EXPECT_EQ(r.screens.back().lines[23],
-            ("THE SHARED BLOCK CANNOT BE WRITTEN (ERROR 53): " + carrier).substr(0, 79))
+            ("THE SHARED BLOCK CANNOT BE WRITTEN (ERROR 76): " + carrier).substr(0, 79))
       << dump(r);
   EXPECT_EQ(stderr_of(shop).find("terminate"), std::string::npos) << stderr_of(shop);
 }
@@ -119,7 +119,7 @@ TEST(ControlBytesOnTheScreen, AreShownEscapedInMessages) {
     ASSERT_TRUE(shop.made());
     std::ofstream(shop.settings(), std::ios::app) << "work_file_name = \"NO\\x1b/PASSB.EST\"\n";
     const RunResult r = shop.run("NUVELTAS", "x").run();
-    const int error = find_screen(r, "NUVELTAS", "ERROR 53:");
+    const int error = find_screen(r, "NUVELTAS", "ERROR 76:");
     ASSERT_GE(error, 0) << dump(r);
     EXPECT_NE(r.screens[error].lines[21].find("NO\\x1B/PASSB.EST"), std::string::npos) << dump(r);
   }

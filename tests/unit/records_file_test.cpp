@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -15,6 +16,7 @@
 #include "common/records/file_names.h"
 #include "common/records/file_operations.h"
 #include "common/records/record_file.h"
+#include "common/records/temporary_file.h"
 #include "records_temp_dir.h"
 
 namespace shop {
@@ -271,6 +273,34 @@ TEST_F(RecordFileTest, DeleteAndRenameFindNamesInAnyCase) {
   EXPECT_EQ(error_number_of([&] { delete_file(dir_.file("GONE.REC")); }), err::kFileNotFound);
   EXPECT_EQ(error_number_of([&] { rename_file(dir_.file("GONE.REC"), dir_.file("X.REC")); }),
             err::kFileNotFound);
+}
+
+// A missing file is 53, file not found; a file in a directory that is not there is 76, path not
+// found, whatever is done with it: an open that would create it, a read-only open, a delete, a
+// rename, a temporary file beside it. A directory name that is a file is 76 as well.
+TEST_F(RecordFileTest, AMissingDirectoryIsPathNotFound) {
+  put_file("PLAIN.REC", {1});
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& directory)> failing;
+  };
+  const Case cases[] = {
+      {"update open", [](const std::string& d) { RecordFile f; f.open(d + "JBFILE.EST", 220, OpenKind::Update); }},
+      {"output open", [](const std::string& d) { RecordFile f; f.open(d + "REPORT.TXT", 0, OpenKind::Output); }},
+      {"read-only open", [](const std::string& d) { RecordFile f; f.open(d + "PRESS.EST", 8, OpenKind::SharedRead); }},
+      {"delete", [](const std::string& d) { delete_file(d + "GONE.REC"); }},
+      {"rename", [](const std::string& d) { rename_file(d + "GONE.REC", d + "X.REC"); }},
+      {"temporary file", [](const std::string& d) { create_temporary_file(d, "CKEY-", ".TMP", 0600); }},
+  };
+  const std::string missing = dir_.file("NOWHERE") + "/";
+  const std::string not_a_directory = dir_.file("PLAIN.REC") + "/";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(error_number_of([&] { c.failing(missing); }), err::kPathNotFound);
+    EXPECT_EQ(error_number_of([&] { c.failing(not_a_directory); }), err::kPathNotFound);
+  }
+  EXPECT_EQ(error_number_of([&] { delete_file(dir_.file("GONE.REC")); }), err::kFileNotFound);
+  EXPECT_EQ(entries(), std::set<std::string>{"PLAIN.REC"});
 }
 
 TEST_F(RecordFileTest, ErrorTextNamesTheFile) {
