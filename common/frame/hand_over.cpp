@@ -103,7 +103,7 @@ const std::string& block_carrier_path() {
   const std::string tmp = outside.variable("TMPDIR").value_or("");
   std::string directory = (tmp.empty() ? std::string("/tmp") : tmp) + "/shop-block-XXXXXX";
   if (outside.make_temporary_directory(directory) != 0) {
-    throw ShopError(error_number_from_errno(errno), "cannot make a block carrier directory");
+    throw ShopError(error_number_for_path(errno, directory), "cannot make a block carrier directory");
   }
   path = directory + "/block";
   outside.set_variable(kEnvBlock, path);

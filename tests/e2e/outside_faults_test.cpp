@@ -62,6 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CarrierCase{"VEK", "{ENTER}x"}, CarrierCase{"TREMOSA", "xx"}),
     [](const ::testing::TestParamInfo<CarrierCase>& info) { return std::string(info.param.program); });
 
+// A menu started from the shell makes its carrier in a private folder of TMPDIR; a TMPDIR that
+// is not there is path not found, said the same way.
+TEST(UnwritableCarrier, InAPrivateFolderOfAMissingTmpdirIsPathNotFound) {
+  DemoShop shop;
+  ASSERT_TRUE(shop.made());
+  ProgramRun run = shop.run("KALUMER", "1x");
+  run.env["SHOP_BLOCK"] = "";
+  run.env["TMPDIR"] = (shop.scratch() / "no-such-folder").string();
+  const RunResult r = run.run();
+  EXPECT_EQ(r.exit_status, 5) << dump(r) << stderr_of(shop);
+  ASSERT_FALSE(r.screens.empty());
+  EXPECT_EQ(r.screens.back().lines[23].rfind("THE SHARED BLOCK CANNOT BE WRITTEN (ERROR 76): ", 0), 0u) << dump(r);
+}
+
 // ---- Control bytes.
 
 struct SettingsCase {
