@@ -4,6 +4,8 @@
 // (the scripted one when SHOP_KEYS is set, else the terminal) and can be replaced by tests.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/console/keys.h"
 #include "common/console/screen.h"
@@ -42,6 +44,9 @@ class ConsoleBackend {
   // terminal goes back to the shell in its own colours. keep_screen: the program ends on a
   // message, which stays in view; otherwise the screen is cleared.
   virtual void end_chain(const Screen& screen, bool /*keep_screen*/) { shut_down(screen); }
+  // The environment a hand-over passes to the next program, after shut_down(), so that it goes
+  // on where this one stopped: where a key script reads on, the keys a terminal has typed ahead.
+  virtual std::vector<std::pair<std::string, std::string>> carry_over() { return {}; }
 };
 
 class Console {

@@ -132,11 +132,9 @@ std::unique_ptr<ScriptedBackend> make_scripted_backend(Env& env) {
   return std::make_unique<ScriptedBackend>(std::move(options));
 }
 
-std::vector<std::pair<std::string, std::string>> scripted_carry_over() {
-  const auto* scripted = dynamic_cast<const ScriptedBackend*>(console().backend());
-  if (!scripted) return {};
-  return {{kEnvKeysOffset, std::to_string(scripted->offset())},
-          {kEnvScreenNumber, std::to_string(scripted->next_screen_number())}};
+// The next program of the chain reads on in the same script and numbers its screens on.
+std::vector<std::pair<std::string, std::string>> ScriptedBackend::carry_over() {
+  return {{kEnvKeysOffset, std::to_string(offset_)}, {kEnvScreenNumber, std::to_string(screen_number_)}};
 }
 
 }  // namespace shop

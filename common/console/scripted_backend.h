@@ -37,6 +37,7 @@ class ScriptedBackend : public ConsoleBackend {
   bool key_waiting() override { return false; }
   void set_caps_lock(bool) override {}
   void shut_down(const Screen& screen) override;
+  std::vector<std::pair<std::string, std::string>> carry_over() override;
 
   // Where the next program of a chain reads on, and its next screen number.
   std::size_t offset() const { return offset_; }
@@ -69,9 +70,5 @@ class Env;
 // Builds the scripted back end from the variables SHOP_KEYS, SHOP_SCREENS, SHOP_ATTRS and the
 // carried values of the Env.
 std::unique_ptr<ScriptedBackend> make_scripted_backend(Env& env);
-
-// The environment a hand-over passes to the next program so that the chain reads on
-// (empty when the console is not scripted).
-std::vector<std::pair<std::string, std::string>> scripted_carry_over();
 
 }  // namespace shop

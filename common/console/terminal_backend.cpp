@@ -12,6 +12,8 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/console/terminal_colours.h"
 #include "common/console/terminal_keys.h"
@@ -155,6 +157,7 @@ class TerminalBackend final : public ConsoleBackend {
     const std::string style = shop_settings().get("caps_lock").value_or("upper");
     decoder_.set_caps_lock_style(
         terminal::caps_lock_style_named(style).value_or(terminal::CapsLockStyle::kUpper));
+    if (auto ahead = env().variable(kEnvKeysAhead)) decoder_.queue_keys(terminal::keys_from_text(*ahead));
   }
 
   void show(const Screen& screen) override {
@@ -208,6 +211,7 @@ class TerminalBackend final : public ConsoleBackend {
   void set_caps_lock(bool on) override { decoder_.set_caps_lock(on); }
 
   void shut_down(const Screen& screen) override {
+    hold_keys();
     if (!g_curses_on) {
       // Once shut, nothing more. Never started: the last screen still goes out when there is
       // a terminal fit for it (a program may end on a message without waiting for a key).
@@ -219,6 +223,11 @@ class TerminalBackend final : public ConsoleBackend {
     // row of the screen alone. Nothing is redrawn before the end, so no cell changes colour.
     if (foregrounds_ > 0) use_default_colors();
     restore_terminal();
+  }
+
+  std::vector<std::pair<std::string, std::string>> carry_over() override {
+    hold_keys();
+    return {{kEnvKeysAhead, terminal::keys_as_text(held_keys_)}};
   }
 
   void end_chain(const Screen& screen, bool keep_screen) override {
@@ -240,6 +249,8 @@ class TerminalBackend final : public ConsoleBackend {
   bool start(bool refuse_unfit) {
     if (g_curses_on) return true;
     if (term_ != nullptr) {
+      decoder_.queue_keys(held_keys_);  // a shut-down console that starts again reads them itself
+      held_keys_.clear();
       g_curses_on = 1;
       if (foregrounds_ > 0) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
       clearok(curscr, TRUE);
@@ -344,6 +355,14 @@ class TerminalBackend final : public ConsoleBackend {
     put_out(last_shown_);
   }
 
+  // Takes the keys read from the terminal and not used yet out of the decoder, while curses can
+  // still finish an escape sequence begun; the console is going away.
+  void hold_keys() {
+    if (waiting_key_) held_keys_.push_back(take_waiting_key());
+    if (!g_curses_on && term_ != nullptr) return;  // held at the shut-down already
+    for (int key : decoder_.take_held_keys()) held_keys_.push_back(key);
+  }
+
   int take_waiting_key() {
     int key = *waiting_key_;
     waiting_key_.reset();
@@ -354,6 +373,7 @@ class TerminalBackend final : public ConsoleBackend {
   int foregrounds_ = 0;
   Screen last_shown_;
   std::optional<int> waiting_key_;
+  std::vector<int> held_keys_;
   terminal::KeyDecoder decoder_;
 };
 

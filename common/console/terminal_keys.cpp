@@ -186,6 +186,33 @@ EscapeMatch match_escape_sequence(std::u32string_view after_esc) {
   return {Status::kNotASequence};
 }
 
+std::string keys_as_text(const std::vector<int>& keys) {
+  std::string text;
+  for (int key : keys) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(key);
+  }
+  return text;
+}
+
+std::vector<int> keys_from_text(std::string_view text) {
+  std::vector<int> keys;
+  while (!text.empty()) {
+    const std::size_t comma = text.find(',');
+    const std::string_view item = text.substr(0, comma);
+    int key = 0;
+    bool digits = !item.empty() && item.size() <= 5;
+    for (char c : item) {
+      if (c < '0' || c > '9') digits = false;
+      else key = key * 10 + (c - '0');
+    }
+    if (digits && key > 0 && key <= 0xFFFF) keys.push_back(key);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return keys;
+}
+
 std::optional<CapsLockStyle> caps_lock_style_named(std::string_view name) {
   if (name == "upper") return CapsLockStyle::kUpper;
   if (name == "swap") return CapsLockStyle::kSwap;
@@ -212,7 +239,26 @@ std::optional<InputEvent> KeyDecoder::take(int timeout_ms) {
   return source_(timeout_ms);
 }
 
+void KeyDecoder::queue_keys(const std::vector<int>& keys) {
+  queued_.insert(queued_.begin(), keys.begin(), keys.end());
+}
+
+std::vector<int> KeyDecoder::take_held_keys() {
+  std::vector<int> held(queued_.begin(), queued_.end());
+  queued_.clear();
+  while (!put_back_.empty()) {
+    const int key = next(0);
+    if (key != kNoKey && key != kResized) held.push_back(key);
+  }
+  return held;
+}
+
 int KeyDecoder::next(int timeout_ms) {
+  if (!queued_.empty()) {
+    const int key = queued_.front();
+    queued_.pop_front();
+    return key;
+  }
   for (;;) {
     std::optional<InputEvent> event = take(timeout_ms);
     if (!event) return kNoKey;

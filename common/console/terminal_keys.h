@@ -6,7 +6,9 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace shop::terminal {
 
@@ -70,6 +72,11 @@ std::optional<CapsLockStyle> caps_lock_style_named(std::string_view name);
 // A-Z, and every key while Caps Lock is off, pass unchanged.
 int apply_caps_lock(int key, bool caps_lock_on, CapsLockStyle style);
 
+// Keys as a hand-over carries them in the environment ("13,15104,50"), and back; what is no key
+// code in the text is left out.
+std::string keys_as_text(const std::vector<int>& keys);
+std::vector<int> keys_from_text(std::string_view text);
+
 // Reads input events and hands out suite keys, one at a time.
 class KeyDecoder {
  public:
@@ -80,6 +87,13 @@ class KeyDecoder {
   // within timeout_ms (-1: wait as long as it takes; keys the suite has no code for are
   // skipped, so kNoKey then means the source gave up).
   int next(int timeout_ms);
+
+  // Keys the previous program of a chain had read but not used: next() gives them out first,
+  // as they are.
+  void queue_keys(const std::vector<int>& keys);
+  // The keys this process holds that the next program of a chain must have: those queued and
+  // those read past an ESC. Reads the source only to finish an escape sequence begun.
+  std::vector<int> take_held_keys();
 
   void set_caps_lock(bool on) { caps_lock_ = on; }
   void set_caps_lock_style(CapsLockStyle style) { caps_lock_style_ = style; }
@@ -94,6 +108,7 @@ class KeyDecoder {
   CapsLockStyle caps_lock_style_ = CapsLockStyle::kUpper;
   // Events read while looking for a sequence that turned out to be keys of their own.
   std::deque<InputEvent> put_back_;
+  std::deque<int> queued_;
 };
 
 }  // namespace shop::terminal

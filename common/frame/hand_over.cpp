@@ -8,7 +8,6 @@
 #include "common/block/carrier.h"
 #include "common/block/common_block.h"
 #include "common/console/console.h"
-#include "common/console/scripted_backend.h"
 #include "common/error/shop_error.h"
 #include "common/format/shown_text.h"
 #include "common/frame/program_end.h"
@@ -139,7 +138,7 @@ void hand_over(const std::string& program_name) {
   // The last screen goes out first, so the next program numbers its screens on after it.
   console().shut_down();
   Env& outside = env();
-  for (const auto& [name, value] : scripted_carry_over()) outside.set_variable(name, value);
+  for (const auto& [name, value] : console().backend()->carry_over()) outside.set_variable(name, value);
   outside.set_variable(kEnvHandedOver, "1");
   outside.set_variable(kEnvBlock, carrier);
   outside.start_program(target, program_name);

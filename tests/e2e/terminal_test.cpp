@@ -80,6 +80,28 @@ TEST_F(OnATerminal, KeysTypedAheadReachTheirFieldsAndTheLastEscLeavesAClearTermi
       << "the terminal's own colours and a clear screen come last";
 }
 
+// ESC and the next key typed fast arrive together; the program reads past the ESC to tell it
+// from a key's escape sequence. A hand-over right after the ESC passes that key on: ESC "2" at
+// ACTUAL's job prompt goes back to "COST", whose "2" starts MIRANOK; ESC ESC "3" at the choice
+// of ACTUAL's job goes on to KORVINE.
+TEST_F(OnATerminal, AKeyTypedRightAfterTheEscOfAHandOverReachesTheNextProgram) {
+  TerminalRun run("COST", shop_.scratch(), shop_env());
+  std::size_t at = 0;
+  ASSERT_NO_FATAL_FAILURE(take_first_entry(run, at, "ENTER JOB NUMBER"));
+  run.type(std::string(kEsc) + "2");
+  ASSERT_TRUE(run.wait_for("ENTER JOB NUMBER FOR REPORT", at)) << run.output();
+  run.type(std::string(kEsc) + "1");
+  ASSERT_TRUE(run.wait_for("ENTER JOB NUMBER, <ESC>", at)) << run.output();
+  run.type("26098\r");
+  ASSERT_TRUE(run.wait_for("Enter Choice", at)) << run.output();
+  run.type(std::string(kEsc) + kEsc + "3");
+  ASSERT_TRUE(run.wait_for("PRINT-OUT RESULTS", at)) << run.output();
+  run.type("N" + std::string(kEsc));
+  ASSERT_TRUE(run.wait_for("ENTER CHOICE", at)) << run.output();
+  run.type(kEsc);
+  EXPECT_EQ(run.wait_for_end(), 0);
+}
+
 struct CaseCase {
   const char* caps_lock;  // the setting; empty: not set
   const char* stored;
