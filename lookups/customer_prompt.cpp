@@ -1,8 +1,6 @@
 #include "lookups/customer_prompt.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "common/block/common_block.h"
@@ -88,23 +86,13 @@ std::string padded_code(const std::string& entry) {
   return code;
 }
 
-// The records of the customer file to search: the count of record 1, no more than the file
-// holds (all of them when the count is damaged).
-std::int64_t customer_count(RecordFile& file) {
-  const std::int64_t records = file.record_count_from_length();
-  if (records < 1) return 0;
-  file.read(1);
-  const double count = std::round(file.get(data_file_header::kRecordCount));
-  if (!std::isfinite(count)) return records;
-  return static_cast<std::int64_t>(std::clamp(count, 0.0, static_cast<double>(records)));
-}
-
 std::optional<CustomerChoice> search_customer_file(const std::string& customer_code) {
   {
     LeasedFile customers(join_path(common_block().data_path(), kCustomerFileName),
                          kCustomerRecordLength, OpenKind::Update);
     RecordFile& file = customers.file();
-    const std::int64_t count = customer_count(file);
+    // The count of record 1, no more than the file holds (all of it when the count is damaged).
+    const std::int64_t count = file.held_header_count();
     console().screen().print_at(20, 20, "SEARCHING FILES, PLEASE BE PATIENT");
     console().show();
     for (std::int64_t record = kFirstDataRecord; record <= count; ++record) {

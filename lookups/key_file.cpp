@@ -26,8 +26,13 @@ KeyFile::KeyFile(std::string_view full_name, std::size_t record_length, std::siz
   }
   if (file_.empty()) return;
   file_.file().read(1);
-  const std::int64_t count = record_number_field();
-  last_entry_ = std::clamp<std::int64_t>(count, 0, file_.records());
+  last_entry_ = held_count(pointer_value(), file_.records());
+}
+
+double KeyFile::pointer_value() {
+  const RecordFile& file = file_.file();
+  if (layout_.pointer_width() == kSingleWidth) return file.get_single(layout_.pointer_field());
+  return file.get_int16(layout_.pointer_field());
 }
 
 KeyEntry KeyFile::entry(std::int64_t n) {
@@ -40,13 +45,9 @@ KeyEntry KeyFile::entry(std::int64_t n) {
 }
 
 std::int64_t KeyFile::record_number_field() {
-  const RecordFile& file = file_.file();
-  if (layout_.pointer_width() == kSingleWidth) {
-    const double value = round_half_even(file.get_single(layout_.pointer_field()));
-    if (!std::isfinite(value) || std::fabs(value) > kLargestRecordNumber) return 0;
-    return static_cast<std::int64_t>(value);
-  }
-  return file.get_int16(layout_.pointer_field());
+  const double value = round_half_even(pointer_value());
+  if (!std::isfinite(value) || std::fabs(value) > kLargestRecordNumber) return 0;
+  return static_cast<std::int64_t>(value);
 }
 
 bool is_data_record(std::int64_t record, const RecordFile& data_file) {

@@ -29,8 +29,8 @@ class KeyFile {
   KeyFile(std::string_view full_name, std::size_t record_length, std::size_t key_length);
 
   // The number of the last entry in use: the count of record 1, but never more than the records
-  // the file holds, and 0 for an empty file (whose record 1 is not read). Entries run from
-  // kFirstKeyEntry to last_entry().
+  // the file holds (all of them when the count is no number), and 0 for an empty file (whose
+  // record 1 is not read). Entries run from kFirstKeyEntry to last_entry().
   std::int64_t last_entry() const { return last_entry_; }
 
   // Entry n, read from the file. A record number that is no whole number within the range of
@@ -41,6 +41,9 @@ class KeyFile {
   std::size_t key_length() const { return layout_.key_width; }
 
  private:
+  // The record-number field of the buffer as it stands (in record 1, the count), as stored.
+  double pointer_value();
+  // That field as an entry's record number: 0 when it is no number or no record of any file.
   std::int64_t record_number_field();
 
   LeasedFile file_;

@@ -98,8 +98,7 @@ CodePick pick_tax_district(const std::string& directory, int code, int kind) {
                   files::kSmallTableLength, OpenKind::SharedUpdate);
   if (file.empty()) return {};
   file.file().read(1);
-  const std::int64_t count = std::clamp<std::int64_t>(
-      file.file().get(files::tax_district::kCount), 0, file.records() - 1);
+  const std::int64_t count = held_count(file.file().get(files::tax_district::kCount), file.records() - 1);
   std::vector<CodedEntry> districts;
   for (std::int64_t record = 2; record <= count + 1; ++record) {
     file.file().read(record);

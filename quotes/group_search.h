@@ -40,7 +40,7 @@ struct SearchedGroup {
 
 class GroupSearch {
  public:
-  // Over the groups of the open file up to count (held_record_count), in file order.
+  // Over the groups of the open file up to count (RecordFile::held_header_count()), in file order.
   GroupSearch(const RecordFile& file, const LookupVariant& variant, std::int64_t count,
               SearchKey key);
 

@@ -1,20 +1,6 @@
 #include "quotes/group_walk.h"
 
-#include <cmath>
-
-#include "common/records/job_file_record.h"
-
 namespace shop::quotes {
-
-std::int64_t held_record_count(RecordFile& file) {
-  const std::int64_t records = file.record_count_from_length();
-  if (records < 1) return 0;
-  file.read(1);
-  const double count = std::round(file.get(estimate_file_header::kRecordCount));
-  if (!std::isfinite(count) || count > static_cast<double>(records)) return records;
-  if (count < 0) return 0;
-  return static_cast<std::int64_t>(count);
-}
 
 GroupWalk::GroupWalk(const RecordFile& file, int group_size, std::int64_t count,
                      std::int64_t from)

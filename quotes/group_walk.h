@@ -1,8 +1,9 @@
 #pragma once
 // A walk over the groups of an open quote or history file: record 1 holds the count (the last
-// record in use), the groups begin at record 2, one every group size records. A search reads
-// each group's header record and, for the search by words, its record +8, once each and in
-// large sequential reads, however many groups the file holds.
+// record in use, taken as RecordFile::held_header_count() holds it), the groups begin at record
+// 2, one every group size records. A search reads each group's header record and, for the search
+// by words, its record +8, once each and in large sequential reads, however many groups the file
+// holds.
 #include <cstdint>
 
 #include "common/records/encoding.h"
@@ -12,11 +13,6 @@
 #include "quotes/group_header.h"
 
 namespace shop::quotes {
-
-// The count in record 1 held to what the file holds: a count past the file's last whole record
-// (or one that is no number) counts as that record, a negative one as 0; a file without a whole
-// record 1 has none. Reads record 1 into the file's buffer.
-std::int64_t held_record_count(RecordFile& file);
 
 class GroupWalk {
  public:

@@ -91,7 +91,7 @@ bool open_lookup_file(Session& session) {
     show_empty_file(session);
     return false;
   }
-  session.count = held_record_count(file);
+  session.count = file.held_header_count();
   set_step(step::kScan);
   return true;
 }

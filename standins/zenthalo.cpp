@@ -40,7 +40,7 @@ std::string shown_date(const std::string& yyyymmdd) {
     RecordFile schedule_file;
     schedule_file.open(join_path(table_path, schedule::kScheduleFile), schedule::schedule_entry_record::kLength,
                        OpenKind::SharedRead);
-    const std::int64_t pieces = schedule_file.header_count() - 1;
+    const std::int64_t pieces = schedule_file.held_header_count() - 1;
     schedule_file.close();
     print_centred(10, "THE SCHEDULE OF " + shown_date(date) + " IS READY");
     print_centred(12, std::to_string(pieces < 0 ? 0 : pieces) + " PIECES OF WORK IN " +

@@ -238,11 +238,19 @@ double RecordFile::header_single() const {
 std::int64_t RecordFile::header_count() const { return to_int32(header_single()); }
 
 std::int64_t RecordFile::held_header_count() const {
-  const double count = header_single();
-  const std::int64_t records = record_count_from_length();
-  if (std::isnan(count) || count >= static_cast<double>(records)) return records;
-  if (count <= 0) return 0;
-  return std::min<std::int64_t>(to_int32(count), records);
+  return held_count(header_single(), record_count_from_length());
+}
+
+bool RecordFile::header_count_beyond_file() const {
+  const double count = round_half_even(header_single());
+  return !(count <= static_cast<double>(record_count_from_length()));
+}
+
+std::int64_t held_count(double count, std::int64_t most) {
+  if (!(count < static_cast<double>(most))) return most;  // NaN too
+  const double whole = round_half_even(count);
+  if (!(whole > 0)) return 0;
+  return std::min(static_cast<std::int64_t>(whole), most);
 }
 
 std::span<std::uint8_t> RecordFile::bytes(Field field) {

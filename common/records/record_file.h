@@ -69,9 +69,11 @@ class RecordFile {
   // 4-byte integer (a damaged header).
   std::int64_t header_count() const;
   // The header's count held to what the file holds, for a walk that must end with the file and
-  // must not stop on a damaged header: header_count() within 0 and record_count_from_length(),
-  // and a count beyond the file's records, or one that is no number, is its last record.
+  // must not stop on a damaged header: held_count(the header's single, record_count_from_length()),
+  // so a count beyond the file's records, or one that is no number, is its last record.
   std::int64_t held_header_count() const;
+  // True when the header's count names more records than the file holds, or is no number.
+  bool header_count_beyond_file() const;
 
   // The record buffer, record_length() bytes. Field views are laid over it with Field.
   std::span<std::uint8_t> buffer() { return buffer_; }
@@ -133,6 +135,12 @@ class RecordFile {
   bool writable_ = false;
   std::vector<std::uint8_t> buffer_;
 };
+
+// A count read from a file (a header's, a key file's, a table's), held to 0..most so that a
+// damaged one cannot make a walk run past the file or stop the program: a count above most, or
+// one that is no number, is most; one below 0 is 0; the others are rounded to whole numbers as
+// header_count() rounds them.
+std::int64_t held_count(double count, std::int64_t most);
 
 // Closes every RecordFile open in the process (before a hand-over and in the error trap). Each
 // stays usable to be opened again. All are closed even when one close fails; the first failure

@@ -137,7 +137,7 @@ const std::vector<DemoStock> kStocks = {
 void set_stock_items(const std::string& dir) {
   RecordFile file;
   file.open(dir + std::string(kJobFileName), kJobFileRecordLength, OpenKind::Update);
-  for (std::int64_t header : group_first_records(file.header_count(), kJobGroupSize)) {
+  for (std::int64_t header : group_first_records(file.held_header_count(), kJobGroupSize)) {
     file.read(header);
     for (const DemoStock& stock : kStocks) {
       if (file.get(job_header::kJobNumber) == stock.job_number &&

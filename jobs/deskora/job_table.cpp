@@ -17,8 +17,8 @@ std::string due_date_key(std::string_view due_date) {
 
 std::vector<JobTableEntry> load_job_table(RecordFile& job_file) {
   std::vector<JobTableEntry> table;
-  // A damaged count in record 1 cannot make the walk run past the end of the file.
-  const std::int64_t last = std::min(job_file.header_count(), job_file.record_count_from_length());
+  // A damaged count in record 1 can neither make the walk run past the end of the file nor stop it.
+  const std::int64_t last = job_file.held_header_count();
   for (const std::int64_t r : group_first_records(last, kJobGroupSize)) {
     job_file.read(r);
     if (!status_included_by(ProgramId::kDeskora, job_file.get(job_header::kStatus))) continue;

@@ -26,13 +26,6 @@ RecordFile& open_table(int handle, std::string_view name, std::size_t record_len
   return file;
 }
 
-// A count of the highest record in use held to the records the file holds: a count past its end
-// is a damaged header, and what lies past the end is no record.
-std::int64_t held_to_file(double count, const RecordFile& file) {
-  if (!(count > 0)) return 0;
-  return std::min(static_cast<std::int64_t>(std::llround(count)), file.record_count_from_length());
-}
-
 void turn_off(PaperInventory& inventory, CostingRates& rates) {
   for (int handle : {kItemHandle, kItemKeyHandle}) file_handle(handle).close();
   inventory = PaperInventory{};
@@ -44,7 +37,8 @@ std::vector<int> read_price_codes(RecordFile& file) {
   std::vector<int> codes;
   if (file.length() == 0) return codes;
   file.read(1);
-  const std::int64_t count = held_to_file(file.get(price_code::kCount), file);
+  // The count of the highest record in use, held to the records the file holds.
+  const std::int64_t count = held_count(file.get(price_code::kCount), file.record_count_from_length());
   for (std::int64_t r = kFirstKeyRecord; r <= count; ++r) {
     file.read(r);
     codes.push_back(file.get(price_code::kCode));
@@ -58,8 +52,7 @@ void open_inventory(PaperInventory& inventory, CostingRates& rates) {
   RecordFile& items = open_table(kItemHandle, kItemFileName, kItemRecordLength);
   RecordFile& keys = open_table(kItemKeyHandle, kItemKeyFileName, kItemKeyRecordLength);
   if (items.length() == 0 || keys.length() == 0) return turn_off(inventory, rates);
-  keys.read(1);
-  const std::int64_t key_count = held_to_file(keys.get(item_key::kCount), keys);
+  const std::int64_t key_count = keys.held_header_count();
   if (key_count < kFirstKeyRecord) return turn_off(inventory, rates);
 
   inventory.on = true;

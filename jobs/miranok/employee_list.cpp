@@ -15,7 +15,7 @@ EmployeeList load_employee_list(std::string_view table_path) {
   // Slot i is held when its first record, 6i - 4, lies in the file.
   const std::int64_t held = (file.record_count_from_length() + 4) / t::kRecordsPerEmployee;
   EmployeeList list;
-  list.slots = std::clamp<std::int64_t>(file.header_count(), 0, held);
+  list.slots = std::min(file.held_header_count(), held);
   for (std::int64_t i = 1; i <= list.slots; ++i) {
     file.read(t::employee_record(i));
     const float number = file.get(t::kEmployeeNumber);

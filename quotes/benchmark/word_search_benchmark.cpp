@@ -124,7 +124,7 @@ SearchFigures time_search(const std::string& path) {
   const quotes::LookupVariant& variant = quotes::quote_lookup();
   RecordFile file;
   file.open(path, kJobFileRecordLength, OpenKind::Update);
-  quotes::GroupSearch search(file, variant, quotes::held_record_count(file),
+  quotes::GroupSearch search(file, variant, file.held_header_count(),
                              quotes::SearchKey::by_words(kWord));
   Screen screen;
   SearchFigures figures;

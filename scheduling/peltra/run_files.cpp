@@ -86,7 +86,7 @@ RunInputs load_run_inputs(const RunSources& sources, const CostCenterOrder& orde
   if (sorted.count_past_end) {
     inputs.notes.push_back(std::string(schedule::kSortedJobsFile) + " COUNTS MORE JOBS THAN IT HOLDS");
   }
-  const std::int64_t job_count = sources.job_file.header_count();
+  const std::int64_t job_count = sources.job_file.held_header_count();
   // Each group once, numbered in the order the list first names it (so that a pass finds the
   // groups of the parts it takes one after another), read in the order of the job file.
   struct Named {
@@ -186,7 +186,7 @@ ScheduleRunFiles::Opening ScheduleRunFiles::open_availability_and_jobs(std::stri
     return Opening::kNoAvailability;
   }
   job_file_.open(join_path(data_path, kJobFileName), kJobFileRecordLength, OpenKind::Update);
-  return job_file_.header_count() <= 0 ? Opening::kNoJobs : Opening::kOpened;
+  return job_file_.held_header_count() <= 0 ? Opening::kNoJobs : Opening::kOpened;
 }
 
 void ScheduleRunFiles::open_job_lists() {

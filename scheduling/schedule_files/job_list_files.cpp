@@ -9,12 +9,11 @@ namespace shop::schedule {
 
 namespace {
 
-// The records 2 to the count that the file holds, and whether the count named more.
+// The records 2 to the count that the file holds, and whether the count named more (or was no
+// number).
 std::int64_t last_record_held(const RecordFile& file, bool& past_end) {
-  const std::int64_t count = file.header_count();
-  const std::int64_t held = file.record_count_from_length();
-  past_end = count > held;
-  return std::min(count, held);
+  past_end = file.header_count_beyond_file();
+  return file.held_header_count();
 }
 
 template <class T, class Table>
@@ -75,6 +74,6 @@ CountedRecords<GangRun> read_gang_runs(RecordFile& file) {
   return read_counted<GangRun>(file, kGangRunTable);
 }
 
-std::int64_t read_count(const RecordFile& file) { return file.header_count(); }
+std::int64_t read_count(const RecordFile& file) { return file.held_header_count(); }
 
 }  // namespace shop::schedule

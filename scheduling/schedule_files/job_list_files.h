@@ -11,8 +11,8 @@
 namespace shop::schedule {
 
 // Records 2 to the count of a file with a count, each loaded through the table. A count beyond
-// the records the file holds is cut to them (count_past_end is then set): the records past the
-// end hold nothing but zero bytes.
+// the records the file holds, or one that is no number, is cut to them (count_past_end is then
+// set): the records past the end hold nothing but zero bytes.
 template <class T>
 struct CountedRecords {
   std::vector<T> records;  // records[i] is record i + 2
@@ -34,7 +34,8 @@ CountedRecords<GangRun> read_gang_runs(RecordFile& file);
 void write_sorted_job_steps(RecordFile& file, const std::vector<SortedJobStep>& steps);
 void write_gang_runs(RecordFile& file, const std::vector<GangRun>& runs);
 
-// The count of a file with a count (0 for an empty file), as "DCDKEY.EST" is read.
+// The count of a file with a count (0 for an empty file), held to the records it holds, as
+// "DCDKEY.EST" is read.
 std::int64_t read_count(const RecordFile& file);
 
 }  // namespace shop::schedule

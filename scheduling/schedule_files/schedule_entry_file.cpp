@@ -16,7 +16,9 @@ void ScheduleEntryFile::open(const std::string& full_name) {
   if (file_.length() == 0) {
     start_empty();
   } else {
-    count_ = file_.header_count();
+    // New entries go after the count: a damaged one neither sends them past the end of the
+    // file nor, below 1, over the header.
+    count_ = std::max<std::int64_t>(file_.held_header_count(), 1);
   }
 }
 

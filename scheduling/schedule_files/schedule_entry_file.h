@@ -20,7 +20,7 @@ class ScheduleEntryFile {
   ~ScheduleEntryFile();
 
   // Opens the file for update (created when missing). An empty file gets its header with count
-  // 1 at once; otherwise the count is read from record 1.
+  // 1 at once; otherwise the count is read from record 1, held to 1..the records the file holds.
   void open(const std::string& full_name);
   // Opens the file afresh: a file that is not empty is closed, deleted and opened again; the
   // header with count 1 is written.

@@ -1,7 +1,5 @@
 #include "shipping/shipment/shipment_jobs.h"
 
-#include <algorithm>
-
 #include "common/records/job_file_record.h"
 #include "shipping/shipment/shipping_entry.h"
 
@@ -25,9 +23,8 @@ constexpr auto kShipmentRecords = [] {
 std::vector<ShipmentJob> collect_customer_jobs(RecordFile& job_file,
                                                std::string_view customer_code) {
   std::vector<ShipmentJob> jobs;
-  // Headers past the end of the file read as zero bytes, an empty group: a damaged count in
-  // record 1 cannot make the walk run on.
-  const std::int64_t last = std::min(job_file.header_count(), job_file.record_count_from_length());
+  // A damaged count in record 1 can neither make the walk run past the end of the file nor stop it.
+  const std::int64_t last = job_file.held_header_count();
   for (std::int64_t r = kFirstGroupRecord; r <= last; r += kJobGroupSize) {
     job_file.read(r);
     if (is_empty_status(job_file.get(job_header::kStatus))) continue;

@@ -2,6 +2,7 @@
 // orders.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,11 @@ TEST(JobStatusTable, AnEmptyFileOrACountPastTheEndStopsAtTheFilesLastRecord) {
 
   testing::write_test_job_file(dir.file("JBFILE.EST"), {testing::test_job_part('*', 1)});
   file.open(dir.file("JBFILE.EST"), kJobFileRecordLength, OpenKind::Update);
-  file.set_single(estimate_file_header::kRecordCount, 1e9);
-  file.write(1);
-  EXPECT_EQ(load_job_table(file).size(), 1u);
+  // Beyond the file, beyond any 4-byte count (once error 6), or no number at all.
+  for (const float count : {1e9f, 3e9f, std::numeric_limits<float>::quiet_NaN()}) {
+    testing::put_header_count_bytes(file, count);
+    EXPECT_EQ(load_job_table(file).size(), 1u) << count;
+  }
 }
 
 TEST(JobStatusTable, DueDateKeys) {

@@ -1,6 +1,8 @@
 // The general key-file list: paging, search, picking, and what it leaves out.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -215,10 +217,20 @@ TEST_F(KeyFileListTest, PagesWithoutItemsAreSkipped) {
 }
 
 TEST_F(KeyFileListTest, ACountBeyondTheFileIsHeldToWhatTheFileHolds) {
-  write_items({"ONLY"}, {{2, "ONLY"}}, 1000000000);
-  // F1 past the three records of the file ends the list at once instead of paging on.
-  EXPECT_EQ(pick("{F1}").pick_status, 0);
-  EXPECT_EQ(console_log().waits.size(), 1u);
+  // Beyond the file, beyond any record number, or no number at all: the list shows the file's
+  // entries (it once showed none for the last two).
+  for (const float count : {1e9f, 3e9f, std::numeric_limits<float>::quiet_NaN()}) {
+    write_items({"ONLY"}, {{2, "ONLY"}});
+    RecordFile keys;
+    keys.open(file("ITEMKEY.DAT"), kItemKeys.record_length, OpenKind::Update);
+    keys.read(1);
+    std::memcpy(keys.buffer().data(), &count, sizeof count);
+    keys.write(1);
+    keys.close();
+    // F1 past the three records of the file ends the list at once instead of paging on.
+    EXPECT_EQ(pick("{F1}").pick_status, 0) << count;
+    EXPECT_EQ(console_log().waits.size(), 1u) << count;
+  }
 }
 
 TEST_F(KeyFileListTest, AKeyFileWithoutEntriesReturnsWithoutAWindow) {

@@ -39,7 +39,7 @@ class RetrievalTest : public ::testing::Test {
     path_ = dir_.file(std::string(variant.file_name));
     testing::write_lookup_file(path_, variant, groups, count);
     file_.open(path_, kJobFileRecordLength, OpenKind::Update);
-    count_ = held_record_count(file_);
+    count_ = file_.held_header_count();
   }
 
   GroupHeader header_at(std::int64_t first_record) {

@@ -32,7 +32,7 @@ class GroupSearchTest : public ::testing::Test {
     testing::write_lookup_file(path, variant, groups, count);
     RecordFile file;
     file.open(path, kJobFileRecordLength, OpenKind::Update);
-    GroupSearch search(file, variant, held_record_count(file), key);
+    GroupSearch search(file, variant, file.held_header_count(), key);
     Visits visits;
     while (const auto group = search.next()) {
       visits.emplace_back(group->header.first_record, group->wanted);
@@ -139,7 +139,7 @@ TEST_F(GroupSearchTest, AFileWithoutGroupsHasNone) {
   const std::string path = dir_.file("EMPTY.EST");
   RecordFile file;
   file.open(path, kJobFileRecordLength, OpenKind::Update);
-  EXPECT_EQ(held_record_count(file), 0);
+  EXPECT_EQ(file.held_header_count(), 0);
 }
 
 // The first part, blanks to column 39, the second part from column 40.

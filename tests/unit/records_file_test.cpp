@@ -2,10 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -161,6 +163,45 @@ TEST_F(RecordFileTest, HeaderCountIsRoundedSingleOfRecordOne) {
   put_file("SHORT.EST", {0, 0, 0x80, 0x3F, 0});
   f.open(dir_.file("SHORT.EST"), 8, OpenKind::SharedRead);
   EXPECT_EQ(f.header_count(), 0);
+}
+
+TEST(HeldCount, ADamagedCountNeitherRunsPastTheFileNorStopsTheWalk) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double count;
+    std::int64_t most;
+    std::int64_t held;
+  };
+  const Case cases[] = {
+      {14, 27, 14},  {27, 27, 27},  {0, 27, 0},  // sound counts are kept
+      {13.5, 27, 14}, {14.5, 27, 14}, {26.6, 27, 27},  // rounded half-even, as header_count()
+      {28, 27, 27},  {3e9, 27, 27}, {inf, 27, 27}, {nan, 27, 27},  // the file's last record
+      {-1, 27, 0},   {-3e9, 27, 0}, {-inf, 27, 0}, {-0.4, 27, 0},
+      {nan, 0, 0},   {5, 0, 0},     // a file without records has none
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(held_count(c.count, c.most), c.held) << c.count << " of " << c.most;
+  }
+}
+
+TEST_F(RecordFileTest, HeldHeaderCountHoldsRecordOneToTheFile) {
+  RecordFile f;
+  f.open(dir_.file("JBFILE.EST"), 8, OpenKind::Update);
+  for (std::int64_t r = 1; r <= 5; ++r) f.write(r);
+  struct Case {
+    float count;
+    std::int64_t held;
+    bool beyond;
+  };
+  for (const Case c : {Case{3, 3, false}, Case{5, 5, false}, Case{6, 5, true}, Case{3e9, 5, true},
+                       Case{std::numeric_limits<float>::quiet_NaN(), 5, true}, Case{-2, 0, false}}) {
+    // The single's bytes as a damaged header holds them: a NaN no field setter stores.
+    std::memcpy(f.buffer().data(), &c.count, sizeof c.count);
+    f.write(1);
+    EXPECT_EQ(f.held_header_count(), c.held) << c.count;
+    EXPECT_EQ(f.header_count_beyond_file(), c.beyond) << c.count;
+  }
 }
 
 TEST_F(RecordFileTest, NameIsFoundInAnyLetterCase) {

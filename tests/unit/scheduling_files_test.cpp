@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "common/records/file_names.h"
@@ -162,6 +163,39 @@ TEST(ScheduleEntryFile, AHeaderCountsTheEntriesAndARecreatedFileStartsEmpty) {
   RecordFile file;
   file.open(path, schedule_entry_record::kLength, OpenKind::Update);
   EXPECT_EQ(file.record_count_from_length(), 1);
+}
+
+TEST(ScheduleEntryFile, ADamagedCountNeitherReachesPastTheFileNorOverTheHeader) {
+  RecordsTempDir dir;
+  const std::string path = dir.file("CC12.EST");
+  const ScheduleEntry first{"20261210", 12, 2, 3.5f, 1, 26104, kYes, kNo};
+  const ScheduleEntry added{"20261211", 12, 2, 1.5f, 1, 26087, kNo, kNo};
+  for (const float count : {3e9f, std::numeric_limits<float>::quiet_NaN(), -5.0f, 0.0f}) {
+    ScheduleEntryFile list;
+    list.recreate(path);
+    list.append(first);
+    list.write_header();
+    list.close();
+    RecordFile file;
+    file.open(path, schedule_entry_record::kLength, OpenKind::Update);
+    testing::put_header_count_bytes(file, count);
+    file.close();
+
+    list.open(path);
+    const bool beyond = !(count < 2);
+    EXPECT_EQ(list.read_entries(), beyond ? std::vector<ScheduleEntry>{first} : std::vector<ScheduleEntry>{})
+        << count;
+    // The next entry goes after the last one held, or after the header: never over it.
+    list.append(added);
+    list.write_header();
+    list.close();
+    file.open(path, schedule_entry_record::kLength, OpenKind::Update);
+    EXPECT_EQ(file.record_count_from_length(), beyond ? 3 : 2) << count;
+    file.close();
+    list.open(path);
+    EXPECT_EQ(list.read_entries().back(), added) << count;
+    list.close();
+  }
 }
 
 TEST(ScheduleStamp, ClearedInRecordOneAndTheFinishDateInRecordTwo) {
