@@ -1,6 +1,7 @@
 #include "common/frame/startup.h"
 
 #include "common/block/carrier.h"
+#include "common/block/costing_rates_file.h"
 #include "common/block/common_block.h"
 #include "common/console/console.h"
 #include "common/error/shop_error.h"
@@ -32,6 +33,19 @@ namespace {
   env().end_process(2);
 }
 
+bool handed_over() { return env().variable(kEnvHandedOver).value_or("") == "1"; }
+
+// Started from the shell, a program gets what its menu puts into the block before it starts it
+// and the settings file does not hold: the job costing its rates, read as the "COST" menu reads
+// them. Without them it does not start, with the message the menu shows.
+void fill_what_the_menu_fills(ProgramId id) {
+  if (id != ProgramId::kKorvine) return;
+  const std::string refused = fill_block_from_costing_rates();
+  if (refused.empty()) return;
+  report_on_stderr(refused);
+  env().end_process(2);
+}
+
 }  // namespace
 
 void load_block_at_start() {
@@ -42,7 +56,7 @@ void load_block_at_start() {
     outside.end_process(2);
   }
   try {
-    if (outside.variable(kEnvHandedOver).value_or("") == "1") {
+    if (handed_over()) {
       const std::string path = outside.variable(kEnvBlock).value_or("");
       if (path.empty()) {
         report_on_stderr(std::string(kEnvHandedOver) + " is set but " + kEnvBlock +
@@ -139,6 +153,7 @@ void program_startup(ProgramId id) {
 void run_program(ProgramId id, const std::function<void()>& body) {
   run_to_the_end([&] {
     load_block_at_start();
+    if (!handed_over()) fill_what_the_menu_fills(id);
     program_startup(id);
     run_under_error_trap(body);
   });

@@ -37,7 +37,9 @@ void sorter_access_check();
 // Half the length of firm_heading, with its fraction (21 characters give 10.5).
 double heading_half_length();
 
-// The whole life of one of the thirteen programs: the block, program_startup, then body under
+// The whole life of one of the thirteen programs: the block (started from the shell, the job
+// costing also reads its rates from "COSTRATE.TXT" as the "COST" menu does, and ends with
+// status 2 and the menu's message on stderr when it cannot), program_startup, then body under
 // the error trap. When body returns the program ends (status 0); nothing escapes it
 // (run_to_the_end). Does not return.
 [[noreturn]] void run_program(ProgramId id, const std::function<void()>& body);

@@ -1,11 +1,13 @@
 // The job costing program KORVINE on the demo shop, driven whole from the "COST" menu, which
 // fills its block from the shop's rates: a part posted, priced, billed with its completion report
 // printed and written back, the paper taken out of the inventory, and the part not offered again;
-// the parts it may cost; an abandoned printout that writes nothing; the menu without its rates.
+// the parts it may cost; an abandoned printout that writes nothing; KORVINE started from the shell,
+// which reads the rates as the menu does; the menu without its rates.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "common/records/costing_records.h"
@@ -160,6 +162,44 @@ TEST(JobCosting, AnAbandonedPrintoutOfUnpostedHoursGoesOnToTheBillingAndWritesNo
   EXPECT_EQ(read_whole_file(shop.dir() / "JBFILE.EST"), job_file);
   EXPECT_EQ(read_whole_file(shop.dir() / "MHJOB.EST"), entries);
   EXPECT_FALSE(std::filesystem::exists(shop.dir() / "DEPTTOT.EST"));
+}
+
+TEST(JobCosting, StartedFromTheShellItBillsWithTheShopsRatesAsFromTheMenu) {
+  // The same part billed on two demo shops, one through the menu, one with KORVINE started alone.
+  const std::string files[] = {"JBFILE.EST", "MHJOB.EST", "DEPTTOT.EST", "ITEM.INV", "CURRENT.INV"};
+  DemoShop from_menu;
+  DemoShop from_shell;
+  ASSERT_TRUE(from_menu.made() && from_shell.made());
+  const RunResult menu = from_menu.run("COST", kCostTheCatalog + "2{ESC}{ESC}").run();
+  const RunResult shell = from_shell.run("KORVINE", kCostTheCatalog.substr(1) + "2{ESC}{ESC}").run();
+  EXPECT_EQ(shell.exit_status, 0) << dump(shell);
+  EXPECT_EQ(shell.printer, menu.printer);
+  const int billing = find_screen(shell, "KORVINE", "ADJUSTED PRICE");
+  ASSERT_GE(billing, 0) << dump(shell);
+  EXPECT_EQ(shell.screens[billing].lines[9],
+            " QTY=   2000 ESTIMATED PRICE =    $2865.00  ADJUSTED PRICE =    $4167.43");
+  for (const std::string& name : files) {
+    EXPECT_EQ(read_whole_file(from_shell.dir() / name), read_whole_file(from_menu.dir() / name)) << name;
+  }
+
+  // Without the rates, or with a line it cannot read, it does not start: the menu's message.
+  const std::pair<const char*, const char*> refusals[] = {
+      {nullptr, "NO COSTING RATES: COSTRATE.TXT NOT FOUND"},
+      {"rate 12 sixty 1 1\n", "COSTRATE.TXT LINE 1: NOT A NUMBER: sixty"},
+  };
+  for (const auto& [text, message] : refusals) {
+    DemoShop shop;
+    ASSERT_TRUE(shop.made());
+    std::filesystem::remove(shop.dir() / "COSTRATE.TXT");
+    if (text) std::ofstream(shop.dir() / "COSTRATE.TXT") << text;
+    const std::string job_file = read_whole_file(shop.dir() / "JBFILE.EST");
+    const RunResult r = shop.run("KORVINE", "").run();
+    EXPECT_EQ(r.exit_status, 2) << message;
+    const std::string said = read_whole_file(shop.scratch() / "stderr.txt");
+    EXPECT_NE(said.find(message), std::string::npos) << said;
+    EXPECT_TRUE(r.screens.empty()) << message;
+    EXPECT_EQ(read_whole_file(shop.dir() / "JBFILE.EST"), job_file) << message;
+  }
 }
 
 TEST(JobCosting, TheMenuDoesNotStartItWithoutTheShopsRates) {

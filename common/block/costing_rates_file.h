@@ -1,6 +1,7 @@
 #pragma once
-// The shop's costing rates "COSTRATE.TXT" (table_path), from which the "COST" menu fills the
-// job costing program's longer block (costing_rates.h) before it starts the program.
+// The shop's costing rates "COSTRATE.TXT" (table_path), from which the job costing program's
+// longer block (costing_rates.h) is filled: by the "COST" menu before it starts the program, and
+// by the program itself when it is started from the shell.
 //
 // One entry a line; "#" starts a comment, blank lines are skipped. Words are separated by
 // blanks. A number in the first place of an indexed entry may be a range "FIRST-LAST", which
@@ -24,7 +25,7 @@
 
 #include "common/block/costing_rates.h"
 
-namespace shop::standins {
+namespace shop {
 
 constexpr const char* kCostingRatesFileName = "COSTRATE.TXT";
 
@@ -39,4 +40,4 @@ RatesReading parse_costing_rates(const std::string& text);
 // message to show when it cannot (no file, or a line that is not an entry); empty on success.
 std::string fill_block_from_costing_rates();
 
-}  // namespace shop::standins
+}  // namespace shop

@@ -1,5 +1,6 @@
-// The shop's costing rates: the rates file the "COST" menu reads, the block extension it writes,
-// and the job costing's reading of that extension at its byte offsets.
+// The shop's costing rates: the rates file that fills the job costing's block (from the "COST"
+// menu or at its start from the shell), the block extension it writes, and the job costing's
+// reading of that extension at its byte offsets.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,13 +8,11 @@
 
 #include "common/block/common_block.h"
 #include "common/block/costing_rates.h"
-#include "standins/costing_rates_file.h"
+#include "common/block/costing_rates_file.h"
 #include "tests/unit/records_temp_dir.h"
 
 namespace shop {
 namespace {
-
-using standins::parse_costing_rates;
 
 const char* const kRatesText = R"(# rates of a small shop
 rate 1 32.50 1.00 1.45        # typesetting
@@ -34,7 +33,7 @@ sheets_per_inventory_unit 500
 )";
 
 TEST(CostingRates, TheMenuWritesTheRatesWhereTheBlockHoldsThem) {
-  const standins::RatesReading reading = parse_costing_rates(kRatesText);
+  const RatesReading reading = parse_costing_rates(kRatesText);
   ASSERT_EQ(reading.error, "");
   CommonBlock block;
   block.set_extension_single(2000, 77.0f);  // a byte of the extension that no table names
@@ -129,15 +128,15 @@ TEST(CostingRates, TheMenuFillsTheBlockFromTheShopsFile) {
   const CommonBlock saved = block;
   block = CommonBlock{};
   block.set_text(slot::kTablePath, dir.prefix());
-  EXPECT_EQ(standins::fill_block_from_costing_rates(), "NO COSTING RATES: COSTRATE.TXT NOT FOUND");
+  EXPECT_EQ(fill_block_from_costing_rates(), "NO COSTING RATES: COSTRATE.TXT NOT FOUND");
   EXPECT_TRUE(block.extension().empty());
 
   std::ofstream(dir.file("costrate.txt")) << "varnish 2\nvarnish x\n";
-  EXPECT_EQ(standins::fill_block_from_costing_rates(), "COSTRATE.TXT LINE 2: NOT A NUMBER: x");
+  EXPECT_EQ(fill_block_from_costing_rates(), "COSTRATE.TXT LINE 2: NOT A NUMBER: x");
   EXPECT_TRUE(block.extension().empty());
 
   std::ofstream(dir.file("costrate.txt")) << kRatesText;
-  EXPECT_EQ(standins::fill_block_from_costing_rates(), "");
+  EXPECT_EQ(fill_block_from_costing_rates(), "");
   EXPECT_FLOAT_EQ(block.extension_single(3748), 9.5f);
   block = saved;
 }

@@ -1,4 +1,4 @@
-#include "standins/costing_rates_file.h"
+#include "common/block/costing_rates_file.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "common/block/common_block.h"
 #include "common/records/file_names.h"
 
-namespace shop::standins {
+namespace shop {
 
 namespace {
 
@@ -148,4 +148,4 @@ std::string fill_block_from_costing_rates() {
   return "";
 }
 
-}  // namespace shop::standins
+}  // namespace shop
