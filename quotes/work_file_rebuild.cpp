@@ -1,15 +1,11 @@
 #include "quotes/work_file_rebuild.h"
 
-
 #include <algorithm>
 
-#include "common/error/shop_error.h"
 #include "common/records/file_handles.h"
-#include "common/records/file_operations.h"
+#include "common/records/file_replacement.h"
 #include "common/records/job_file_record.h"
 #include "common/records/record_block_stream.h"
-#include "common/records/temporary_file.h"
-#include "common/runtime/env.h"
 #include "quotes/group_walk.h"
 
 namespace shop::quotes {
@@ -55,55 +51,6 @@ std::int64_t first_group_with_key(const RecordFile& source, const LookupVariant&
   }
   return chosen.first_record;
 }
-
-// The stem of the work file's name, for its temporary file: "PASSB.EST" gives "PASSB".
-std::string temporary_prefix(const std::string& directory, const std::string& full_name) {
-  std::string name = full_name.substr(directory.size());
-  const std::size_t dot = name.find('.');
-  if (dot != std::string::npos) name.resize(dot);
-  return name + "-";
-}
-
-// The temporary file, removed unless it has replaced the work file.
-class TemporaryWorkFile {
- public:
-  explicit TemporaryWorkFile(const std::string& directory, const std::string& prefix) {
-    TemporaryFile made = create_temporary_file(directory, prefix, ".TMP");
-    env().close_file(made.fd);
-    name_ = made.name;
-  }
-  ~TemporaryWorkFile() {
-    file_.close();
-    if (renamed_) return;
-    try {
-      delete_file(name_);
-    } catch (const ShopError&) {
-      // Left behind under its unpredictable name; the failure itself is on its way.
-    }
-  }
-  TemporaryWorkFile(const TemporaryWorkFile&) = delete;
-  TemporaryWorkFile& operator=(const TemporaryWorkFile&) = delete;
-
-  void write(ConstByteSpan records) {
-    file_.open(name_, kJobFileRecordLength, OpenKind::Update);
-    RecordBlockWriter writer(file_, 1);
-    for (std::size_t at = 0; at < records.size(); at += kJobFileRecordLength) {
-      writer.append(records.subspan(at, kJobFileRecordLength));
-    }
-    writer.flush();
-    file_.close();
-  }
-
-  void rename_over(const std::string& target) {
-    replace_file(name_, target);
-    renamed_ = true;
-  }
-
- private:
-  std::string name_;
-  RecordFile file_;
-  bool renamed_ = false;
-};
 
 }  // namespace
 
@@ -169,18 +116,20 @@ RecordBytes rebuilt_work_file(const LookupVariant& variant, const std::vector<Re
 }
 
 void replace_work_file(const std::string& full_name, ConstByteSpan records) {
+  // Opened first (made when missing, 70 while another program holds it) and closed again: the
+  // replacement is refused while any open holds the file, this program's own too.
   RecordFile& work_file = file_handle(kWorkFileChannel);
   work_file.close();
   work_file.open(full_name, kJobFileRecordLength, OpenKind::Update);
   const std::string resolved = work_file.name();
-  const std::size_t slash = resolved.rfind('/');
-  const std::string directory = slash == std::string::npos ? "" : resolved.substr(0, slash + 1);
-  {
-    TemporaryWorkFile temporary(directory, temporary_prefix(directory, resolved));
-    temporary.write(records);
-    temporary.rename_over(resolved);
-  }
   work_file.close();
+  FileReplacement fresh(resolved, kJobFileRecordLength);
+  RecordBlockWriter writer(fresh.file(), 1);
+  for (std::size_t at = 0; at < records.size(); at += kJobFileRecordLength) {
+    writer.append(records.subspan(at, kJobFileRecordLength));
+  }
+  writer.flush();
+  fresh.commit();
 }
 
 }  // namespace shop::quotes

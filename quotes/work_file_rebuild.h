@@ -47,9 +47,10 @@ RecordBytes read_group(RecordFile& source, int group_size, std::int64_t first_re
 RecordBytes rebuilt_work_file(const LookupVariant& variant, const std::vector<RecordBytes>& parts);
 
 // Writes the records as the work file full_name: the work file is opened first under the
-// sharing rules (70 while another program holds it, and no other program may open it to write
-// until the rebuild is done), the records go to a temporary file in the same directory, which
-// is then renamed over it. The temporary file is removed when anything fails.
+// sharing rules (70 while another program holds it; made when missing), the records go to a
+// temporary file in the same directory (file_replacement.h), which is then renamed over it with
+// its permissions, refused with 70 should another program have opened it meanwhile. The
+// temporary file is removed when anything fails.
 void replace_work_file(const std::string& full_name, ConstByteSpan records);
 
 }  // namespace shop::quotes

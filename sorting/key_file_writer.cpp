@@ -1,7 +1,6 @@
 #include "sorting/key_file_writer.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,8 +9,7 @@
 
 #include "common/error/shop_error.h"
 #include "common/records/file_names.h"
-#include "common/records/file_operations.h"
-#include "common/records/temporary_file.h"
+#include "common/records/file_replacement.h"
 #include "sorting/run_files.h"
 #include "common/runtime/env.h"
 
@@ -38,16 +36,11 @@ KeyFileWriter::KeyFileWriter(std::string dir, std::string name, std::string_view
       record_length_(record_length),
       count_(count),
       kind_(kind),
-      temporary_(create_temporary_file(dir, temporary_name_prefix(run_prefix), kTemporarySuffix)),
-      writer_(temporary_.file.fd, temporary_.file.name, 0, buffer_bytes) {
+      temporary_(full_name_, temporary_name_prefix(run_prefix)),
+      writer_(temporary_.fd(), temporary_.name(), 0, buffer_bytes) {
   std::vector<std::uint8_t> count_record(record_length_);
   encode_count_record(count_record, count_);
   writer_.write(count_record);
-}
-
-KeyFileWriter::Temporary::~Temporary() {
-  env().close_file(file.fd);
-  if (!renamed) env().remove_file(file.name);
 }
 
 void KeyFileWriter::append(const std::uint8_t* record) {
@@ -61,27 +54,25 @@ void KeyFileWriter::commit() {
   // A full disk shows here, before a missing key file is made by the open below.
   writer_.flush();
 
-  RecordFile key_file;
-  key_file.open(full_name_, record_length_, kind_);
-  if (!key_file.writable()) {
-    throw ShopError(err::kPathFileAccess, "write " + key_file.name() + ": opened for reading only");
-  }
-  const int old_fd = open_for_reading(key_file);
-  struct stat old;
-  const bool have_mode = env().file_status(old_fd, old) == 0;
-  try {
-    copy_rest_of_file(old_fd, key_file.name(), static_cast<std::uint64_t>(count_) * record_length_,
-                      writer_);
-  } catch (...) {
+  {
+    RecordFile key_file;
+    key_file.open(full_name_, record_length_, kind_);
+    if (!key_file.writable()) {
+      throw ShopError(err::kPathFileAccess, "write " + key_file.name() + ": opened for reading only");
+    }
+    const int old_fd = open_for_reading(key_file);
+    try {
+      copy_rest_of_file(old_fd, key_file.name(), static_cast<std::uint64_t>(count_) * record_length_,
+                        writer_);
+    } catch (...) {
+      env().close_file(old_fd);
+      throw;
+    }
     env().close_file(old_fd);
-    throw;
   }
-  env().close_file(old_fd);
   writer_.flush();
-  if (have_mode) env().change_mode(temporary_.file.fd, old.st_mode & 07777);
-  replace_file(temporary_.file.name, key_file.name());
-  temporary_.renamed = true;
-  key_file.close();
+  // The key file is closed again first: the replacement is refused while any open holds it.
+  temporary_.commit();
 }
 
 }  // namespace shop::sorting

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/records/record_file.h"
-#include "common/records/temporary_file.h"
+#include "common/records/file_replacement.h"
 #include "sorting/sequential_io.h"
 
 namespace shop::sorting {
@@ -31,28 +31,19 @@ class KeyFileWriter {
 
   // Fills the records up to the count that no key was appended for with zero bytes; opens the
   // key file under its kind (70 when another program holds it so); adds the bytes the key file
-  // holds past the count; renames the temporary file over it (in the letter case found on
-  // disk, with its permissions). err::kPathFileAccess (75) when the key file may only be read.
+  // holds past the count; closes it and renames the temporary file over it (in the letter case
+  // found on disk, with its permissions; 70 when another program holds it open then).
+  // err::kPathFileAccess (75) when the key file may only be read.
   void commit();
 
   std::uint64_t bytes_written() const { return writer_.bytes_written(); }
 
  private:
-  // The temporary file: closed, and removed unless it was renamed over the key file.
-  struct Temporary {
-    explicit Temporary(TemporaryFile made) : file(std::move(made)) {}
-    ~Temporary();
-    Temporary(const Temporary&) = delete;
-    Temporary& operator=(const Temporary&) = delete;
-    TemporaryFile file;
-    bool renamed = false;
-  };
-
   std::string full_name_;
   std::size_t record_length_;
   std::int64_t count_;
   OpenKind kind_;
-  Temporary temporary_;
+  TemporaryReplacement temporary_;  // removed unless it was renamed over the key file
   SequentialWriter writer_;
   std::int64_t appended_ = 0;
 };

@@ -52,6 +52,12 @@ class WholeFileClaim {
   int fd_ = -1;
 };
 
+// Renames from over to (already resolved) in one step: a program that opens it meanwhile finds the
+// old file or the new one, never neither.
+void rename_over(const std::string& from, const std::string& to) {
+  if (env().rename_file(from, to) == -1) fail_errno("replace " + to + " with " + from, errno);
+}
+
 }  // namespace
 
 void delete_file(std::string_view full_name) {
@@ -79,27 +85,16 @@ void rename_file(std::string_view old_name, std::string_view new_name) {
   if (env().rename_file(from, to) == -1) fail_errno(what, errno);
 }
 
-void replace_file(std::string_view old_name, std::string_view target) {
-  const std::string from(old_name);
-  const std::string to = resolve_file_name(target);
-  if (env().rename_file(from, to) == -1) {
-    fail_errno("replace " + to + " with " + from, errno);
-  }
-}
-
-}  // namespace shop
-
-namespace shop {
-
 void replace_unheld_file(std::string_view new_name, std::string_view target) {
+  const std::string from(new_name);
   const std::string to = resolve_file_name(target);
   struct stat st;
   if (env().path_status(to, st, true) == -1) {
-    replace_file(new_name, to);
+    rename_over(from, to);
     return;
   }
   WholeFileClaim claim(to, "replace " + to);
-  replace_file(new_name, to);
+  rename_over(from, to);
 }
 
 }  // namespace shop

@@ -23,14 +23,13 @@ void delete_file(std::string_view full_name);
 // is left in place rather than replaced. A change of letter case alone is allowed.
 void rename_file(std::string_view old_name, std::string_view new_name);
 
-// Renames the file old_name over target, replacing whatever file target names in any letter case
+// Renames the file new_name over target, replacing whatever file target names in any letter case
 // (kept in the case found on disk), in one step: a program that opens target meanwhile finds the
-// old file or the new one, never neither. err::kFileNotFound (53) when old_name is missing.
-void replace_file(std::string_view old_name, std::string_view target);
-
-// As replace_file, but target is first claimed as delete_file claims a file: while another
-// program holds target open (in any mode) the rename is refused with err::kPermissionDenied
-// (70) and target stays as it was. A missing target is made.
+// old file or the new one, never neither. Target is first claimed as delete_file claims a file:
+// while another program holds it open (in any mode) the rename is refused with
+// err::kPermissionDenied (70) and target stays as it was. A missing target is made;
+// err::kFileNotFound (53) when new_name is missing. Replacements write through
+// file_replacement.h, which calls this.
 void replace_unheld_file(std::string_view new_name, std::string_view target);
 
 }  // namespace shop

@@ -2,6 +2,7 @@
 // estimate work file byte for byte, its replacement of the work file, and the delete's bytes.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -172,8 +173,12 @@ TEST_F(RetrievalTest, TheRebuildReplacesTheWorkFileWholeAndLeavesNothingBesideIt
     std::fill(old.buffer().begin(), old.buffer().end(), 0x41);
     for (int r = 1; r <= 100; ++r) old.write(r);
   }
+  ::chmod(work.c_str(), 0640);  // the shop's own permissions stay with the file
   const RecordBytes rebuilt = rebuild(parts_of(2));
   replace_work_file(dir_.file("PASSB.EST"), rebuilt);
+  struct stat replaced;
+  ASSERT_EQ(::stat(work.c_str(), &replaced), 0);
+  EXPECT_EQ(replaced.st_mode & 07777, 0640u);
   const Records records = testing::file_records(work);
   ASSERT_EQ(records.size(), 78u);
   for (std::size_t r = 0; r < records.size(); ++r) {
