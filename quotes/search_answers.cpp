@@ -4,6 +4,7 @@
 
 #include "common/console/console.h"
 #include "common/console/keys.h"
+#include "common/format/between_blanks.h"
 #include "common/format/free_format.h"
 #include "common/forms/colours.h"
 #include "common/frame/field_editor.h"
@@ -53,11 +54,11 @@ Answer ask_about_described_group(const LookupVariant& variant, const SearchedGro
   screen.print_at(8, 1, variant.description_number_label);
   forms::print_reversed(free_format(group_key(variant, header)));
   screen.print("  ENTERED ON ");
-  forms::print_reversed(" " + header.date + " ");
+  forms::print_reversed(between_blanks(header.date));
   screen.print("  FOR: ");
-  forms::print_reversed(" " + header.customer_name + " ");
-  forms::print_reversed_at(10, 10, " " + group.description.substr(0, 45));
-  forms::print_reversed_at(11, 10, " " + group.description.substr(45, 50));
+  forms::print_reversed(between_blanks(header.customer_name));
+  forms::print_reversed_at(10, 10, std::string(" ").append(group.description, 0, 45));
+  forms::print_reversed_at(11, 10, std::string(" ").append(group.description, 45, 50));
   screen.new_line();
   screen.print_at(13, 1, "    THE ONE YOU WISH TO RETRIEVE? (Y/N)-->");
   return answer_of(edit_field(1));

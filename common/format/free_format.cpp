@@ -24,20 +24,20 @@ std::string unsigned_body(const DecimalNumber& number, NumberPrecision precision
   // digits before the point, or up to `limit` places after it for a value below 1.
   if (exponent > 0 && exponent <= limit) {
     std::string text = integer_digits(number);
-    if (count > exponent) text += "." + digits.substr(exponent);
+    if (count > exponent) text.append(".").append(digits, static_cast<std::size_t>(exponent));
     return text;
   }
   if (exponent <= 0 && count - exponent <= limit) {
-    return "." + std::string(-exponent, '0') + digits;
+    return std::string(".").append(static_cast<std::size_t>(-exponent), '0').append(digits);
   }
 
   std::string text(1, digits[0]);
-  if (count > 1) text += "." + digits.substr(1);
+  if (count > 1) text.append(".").append(digits, 1);
   const int power = exponent - 1;
   text += precision == NumberPrecision::kSingle ? 'E' : 'D';
   text += power < 0 ? '-' : '+';
-  std::string power_digits = std::to_string(std::abs(power));
-  if (power_digits.size() < 2) power_digits.insert(0, "0");
+  const std::string power_digits = std::to_string(std::abs(power));
+  if (power_digits.size() < 2) text += '0';
   return text + power_digits;
 }
 
@@ -45,7 +45,7 @@ std::string unsigned_body(const DecimalNumber& number, NumberPrecision precision
 
 std::string str_form(double value, NumberPrecision precision) {
   const DecimalNumber number = to_decimal(value, precision);
-  return (number.negative ? "-" : " ") + unsigned_body(number, precision);
+  return std::string(1, number.negative ? '-' : ' ').append(unsigned_body(number, precision));
 }
 
 std::string free_format(double value, NumberPrecision precision) {

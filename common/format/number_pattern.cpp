@@ -105,7 +105,7 @@ std::string format_using(std::string_view pattern, double value, NumberPrecision
   std::string whole = integer_digits(number);
   if (field.commas) whole = with_commas(whole);
   const std::string fraction =
-      field.point ? "." + fraction_digits(number, field.decimals) : std::string();
+      field.point ? std::string(".").append(fraction_digits(number, field.decimals)) : std::string();
 
   // The 0 before the point of a value below 1 is printed only where a place is free for it.
   auto front_width = [&](const std::string& digits) {

@@ -4,6 +4,7 @@
 
 #include "common/console/console.h"
 #include "common/console/keys.h"
+#include "common/format/between_blanks.h"
 #include "common/window_kit/kit_state.h"
 #include "common/window_kit/window_kit.h"
 
@@ -29,7 +30,7 @@ std::vector<std::string> wrap(const std::string& message, int width) {
   return lines;
 }
 
-std::string label(const std::string& button) { return " " + button + " "; }
+std::string label(const std::string& button) { return between_blanks(button); }
 
 // The button chosen by a letter: the only button whose text begins with it, else -1.
 int button_for_letter(const std::vector<std::string>& buttons, int key) {

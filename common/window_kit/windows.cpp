@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "common/console/console.h"
+#include "common/format/between_blanks.h"
 #include "common/window_kit/kit_state.h"
 #include "common/window_kit/window_kit.h"
 
@@ -36,7 +37,7 @@ int wk_open_window(int left, int top, int right, int bottom, int border_style, i
   }
   wk_detail::draw_box(left, top, right, bottom, border_style, w.attribute);
   if (!title.empty() && frame == 1) {
-    const std::string shown = " " + title + " ";
+    const std::string shown = between_blanks(title);
     const int room = right - left - 1;
     const int length = std::min(static_cast<int>(shown.size()), room);
     const int start = left + 1 + (room - length) / 2;

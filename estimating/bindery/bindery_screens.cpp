@@ -5,6 +5,7 @@
 #include "common/block/common_block.h"
 #include "common/console/console.h"
 #include "common/error/shop_error.h"
+#include "common/format/between_blanks.h"
 #include "common/format/free_format.h"
 #include "common/format/number_pattern.h"
 #include "common/forms/change_menu.h"
@@ -158,14 +159,14 @@ bool HaskiroSession::item_shown(int item) const {
 
 void HaskiroSession::show_operation_screen(int s) {
   show_press_stock_header(current_, header_);
-  forms::print_reversed_at(5, 28, " " + operation_.name + " ");
+  forms::print_reversed_at(5, 28, between_blanks(operation_.name));
   forms::print_normal_at(7, 1, "1. ENTER % SPOILAGE THIS BINDERY GENERATES --->");
   forms::print_normal_at(8, 1, "2. ENTER NUMBER OF OPERATIONS PERFORMED FOR EACH OF THE FOLLOWING OPTIONS:");
   for (int o = 0; o < kOptionCount; ++o) {
     if (!operation_.option_named(o)) continue;
     const int row = 9 + o;
     const std::string lead = std::string(kOptionLetters[o]) + "  -  NUMBER FOR ";
-    const std::string option = " " + operation_.options[static_cast<std::size_t>(o)] + " ";
+    const std::string option = between_blanks(operation_.options[static_cast<std::size_t>(o)]);
     forms::print_normal_at(row, 8, lead);
     forms::print_reversed_at(row, 8 + static_cast<int>(lead.size()), option);
     forms::print_normal_at(row, 8 + static_cast<int>(lead.size() + option.size()), "----------->");
@@ -173,7 +174,7 @@ void HaskiroSession::show_operation_screen(int s) {
   forms::print_normal_at(13, 1, "3. EXTRA DIFFICULTY THIS JOB (0-1, 1=NORMAL)------->");
   // The per-option heading shows the noun between blanks; the all-options line shows it bare.
   const std::string noun = operation_.all_options ? operation_.quantity_noun()
-                                                  : " " + operation_.quantity_noun() + " ";
+                                                  : between_blanks(operation_.quantity_noun());
   const std::string quantity_lead = "4. ENTER QUANTITY OF ";
   forms::print_normal_at(14, 1, quantity_lead);
   forms::print_reversed_at(14, 1 + static_cast<int>(quantity_lead.size()), noun);
@@ -187,7 +188,7 @@ void HaskiroSession::show_operation_screen(int s) {
       const int row = 15 + o;
       const std::string lead =
           std::string(kOptionLetters[o]) + "  -  QUANTITY " + operation_.quantity_noun();
-      const std::string option = " " + operation_.options[static_cast<std::size_t>(o)] + " ";
+      const std::string option = between_blanks(operation_.options[static_cast<std::size_t>(o)]);
       forms::print_normal_at(row, 8, lead);
       forms::print_reversed_at(row, 8 + static_cast<int>(lead.size()), option);
       forms::print_normal_at(row, 8 + static_cast<int>(lead.size() + option.size()), "--->");
@@ -195,7 +196,7 @@ void HaskiroSession::show_operation_screen(int s) {
   }
   if (item_shown(5)) {
     const std::string lead = "5. NUMBER OF SHEETS PER ";
-    const std::string unit = " " + operation_.unit + " ";
+    const std::string unit = between_blanks(operation_.unit);
     forms::print_normal_at(18, 1, lead);
     forms::print_reversed_at(18, 1 + static_cast<int>(lead.size()), unit);
     forms::print_normal_at(18, 1 + static_cast<int>(lead.size() + unit.size()), "---------------->");

@@ -3,6 +3,7 @@
 
 #include "common/console/console.h"
 #include "common/error/shop_error.h"
+#include "common/format/between_blanks.h"
 #include "common/format/free_format.h"
 #include "common/forms/colours.h"
 #include "common/forms/prompt_line.h"
@@ -51,12 +52,12 @@ HaskiroSession::Chooser HaskiroSession::choose_part_screen(int section) {
   show_screen_title();
   const std::string lead = "CHOOSE PART FOR ENTERING ";
   forms::print_normal_at(7, 1, lead);
-  forms::print_reversed_at(7, 1 + static_cast<int>(lead.size()), " " + name + " ");
+  forms::print_reversed_at(7, 1 + static_cast<int>(lead.size()), between_blanks(name));
   forms::print_normal_at(8, 30, std::string(27, '_'));
   for (int p = 1; p <= parts_; ++p) {
     const int row = 9 + p;
     const std::string number = std::to_string(p) + ". STOCK # " + free_format(p);
-    const std::string description = " " + part_descriptions_[static_cast<std::size_t>(p - 1)] + " ";
+    const std::string description = between_blanks(part_descriptions_[static_cast<std::size_t>(p - 1)]);
     forms::print_normal_at(row, 20, number);
     forms::print_reversed_at(row, 20 + static_cast<int>(number.size()), description);
     if (marked[static_cast<std::size_t>(p - 1)]) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/console/console.h"
+#include "common/format/between_blanks.h"
 #include "common/format/free_format.h"
 #include "common/forms/colours.h"
 #include "common/frame/screen_title.h"
@@ -67,7 +68,7 @@ Next job_classification_screen(Session& s) {
     classes[part - 1] = s.part.job_class;
     if (s.part.job_class != 0) all_class_a = false;
     screen.print_at(7 + part, 10, free_format(part) + ". ");
-    forms::print_reversed(" " + s.part.job_description + " ");
+    forms::print_reversed(between_blanks(s.part.job_description));
     screen.print("--->");
     show_class(part, s.part.job_class);
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/console/console.h"
+#include "common/format/between_blanks.h"
 #include "common/format/free_format.h"
 #include "common/forms/colours.h"
 #include "common/frame/screen_title.h"
@@ -55,7 +56,7 @@ Next paper_part_chooser(Session& s) {
   for (int part = 1; part <= parts; ++part) {
     screen.print_at(9 + part, 20, free_format(part) + ". STOCK # " + free_format(part));
     if (!is_blank_text(descriptions[part - 1])) {
-      forms::print_reversed(" " + descriptions[part - 1] + " ");
+      forms::print_reversed(between_blanks(descriptions[part - 1]));
       screen.print("**");
     }
   }

@@ -5,6 +5,7 @@
 
 #include "common/block/common_block.h"
 #include "common/console/console.h"
+#include "common/format/between_blanks.h"
 #include "common/format/free_format.h"
 #include "common/format/number_pattern.h"
 #include "common/forms/colours.h"
@@ -120,7 +121,7 @@ Next paper_sub_group_screen(Session& s) {
   show_screen_title();
   show_press_stock_header(3, press_stock_heading(p, s.part_number));
   const PaperGroup group = read_paper_group(s.paper_table, p.paper_group);
-  forms::print_reversed_at(11, 13, " " + group.name + " ");
+  forms::print_reversed_at(11, 13, between_blanks(group.name));
   Screen& screen = console().screen();
   for (int k = 1; k <= 5; ++k) {
     for (int c = 0; c < 2; ++c) {
@@ -167,8 +168,8 @@ Next stock_size_screen(Session& s) {
   show_press_stock_header(3, press_stock_heading(p, s.part_number));
   const StockSizes sizes = read_stock_sizes(s.sizes_table, p.paper_group, p.paper_sub_group);
   const PaperGroup group = read_paper_group(s.paper_table, p.paper_group);
-  forms::print_reversed_at(11, 3, " " + name_up_to_double_blank(group.sub_groups[p.paper_sub_group - 1].name) + " ");
-  forms::print_reversed(" " + name_up_to_double_blank(group.name) + " ");
+  forms::print_reversed_at(11, 3, between_blanks(name_up_to_double_blank(group.sub_groups[p.paper_sub_group - 1].name)));
+  forms::print_reversed(between_blanks(name_up_to_double_blank(group.name)));
   Screen& screen = console().screen();
   for (int k = 1; k <= kStockSizeCount; ++k) {
     const StockSize& size = sizes[k - 1];

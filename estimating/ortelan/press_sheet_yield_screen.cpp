@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/console/console.h"
+#include "common/format/between_blanks.h"
 #include "common/format/free_format.h"
 #include "common/format/number_pattern.h"
 #include "common/forms/colours.h"
@@ -67,12 +68,12 @@ void dutch_cut_instructions(const Session& s, const Yields& yields) {
   const long side = yields.dutch_from_first_dimension() ? p.stock.across : p.stock.with;
   screen.print_at(12, 15, "Instructions for  DUTCH CUTTING  stock");
   screen.print_at(14, 10, "1. CUT THROUGH THE ");
-  forms::print_reversed(" " + inches_number(side) + " ");
+  forms::print_reversed(between_blanks(inches_number(side)));
   screen.print(" INCH SIDE FIRST");
   screen.print_at(16, 10, "2. MAKE ");
-  forms::print_reversed(" " + free_format(yields.dutch_strips()) + " ");
+  forms::print_reversed(between_blanks(free_format(yields.dutch_strips())));
   screen.print(" CUTS EACH ");
-  forms::print_reversed(" " + inches_number(p.press.across) + " ");
+  forms::print_reversed(between_blanks(inches_number(p.press.across)));
   screen.print(" INCHES WIDE");
   screen.print_at(18, 10, "3. THEN CUT REMAINDER THE OPPOSITE WAY");
   forms::ask({"PRESS ANY KEY TO CONTINUE     ", forms::kPromptRow, 20}, 1);
