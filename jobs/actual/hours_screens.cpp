@@ -32,7 +32,7 @@ constexpr int kAddedColumn = 48;
 constexpr int kAddedOvertimeColumn = 55;
 constexpr int kFinalColumn = 75;
 
-int row_of(int line) { return 5 + line; }
+int row_of(int line) { return kFirstLineRow + line - 1; }
 
 std::string hours_text(float hours) { return format_using("###.##", hours); }
 
