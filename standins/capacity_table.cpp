@@ -35,7 +35,8 @@ int whole_number(const std::string& text, int line, const char* what) {
 
 float hours(const std::string& text, int line, const char* what) {
   const auto value = read_whole(text, [](const std::string& t, std::size_t* used) { return std::stof(t, used); });
-  if (!value || *value < 0 || *value > 48) fail(line, std::string(what) + " \"" + text + "\" is no number of hours");
+  // Written so that "nan", which std::stof reads, is refused as well.
+  if (!value || !(*value >= 0 && *value <= 48)) fail(line, std::string(what) + " \"" + text + "\" is no number of hours");
   return *value;
 }
 

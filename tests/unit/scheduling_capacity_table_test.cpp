@@ -42,6 +42,7 @@ TEST(CapacityTable, ALineThatCannotBeReadIsNamed) {
       {"centre 1 X 8 16 2 MTWTF--", "line 1: machines \"X\" is no whole number"},
       {"centre 1 1 8 6 2 MTWTF--", "line 1: the day ends before it starts"},
       {"centre 1 1 8 16 -1 MTWTF--", "line 1: overtime \"-1\" is no number of hours"},
+      {"centre 1 1 8 nan 2 MTWTF--", "line 1: day end \"nan\" is no number of hours"},
       {"centre 1 1 8 16 2 MTWTF", "line 1: days \"MTWTF\" are not seven places, Monday to Sunday"},
       {"centre 1 1 8 16 2 MTWTF-- link", "line 1: not: centre N MACHINES START END OVERTIME DAYS [link N]"},
   };
