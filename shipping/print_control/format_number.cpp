@@ -1,5 +1,6 @@
 #include "shipping/print_control/format_number.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "common/format/decimal_number.h"
@@ -52,9 +53,12 @@ std::string format_number(double& value, std::string_view mask) {
   std::string whole = integer_digits(rounded);
   std::string fraction = fraction_digits(rounded, parts.decimals);
   if (whole.empty() && parts.decimals == 0) whole = "0";
-  value = std::strtod(((rounded.negative ? "-" : "") + (whole.empty() ? "0" : whole) + "." +
-                       (fraction.empty() ? "0" : fraction)).c_str(),
-                      nullptr);
+  const double rounded_value = std::strtod(((rounded.negative ? "-" : "") + (whole.empty() ? "0" : whole) +
+                                            "." + (fraction.empty() ? "0" : fraction)).c_str(),
+                                           nullptr);
+  // The 16 digits of a value next to the largest double can round past it: such a value is as
+  // round as a double gets and stays as it was, never infinite.
+  if (std::isfinite(rounded_value)) value = rounded_value;
 
   const std::string sign = rounded.negative ? "-" : "";
   const std::string point_and_fraction = has_point ? "." + fraction : "";

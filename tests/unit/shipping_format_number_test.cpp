@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,16 @@ TEST(FormatNumber, NeverCutsLeadingDigits) {
       {123.456, "#.##", "123.46", 123.46},
   };
   expect_laid_out(cases);
+}
+
+TEST(FormatNumber, TheLargestValuesComeBackFinite) {
+  // 16 digits of the largest double round past it; the value stays as it was.
+  for (const double largest : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+    double value = largest;
+    const std::string text = format_number(value, "#");
+    EXPECT_EQ(text.substr(0, largest < 0 ? 17 : 16), largest < 0 ? "-1797693134862316" : "1797693134862316");
+    EXPECT_EQ(value, largest);
+  }
 }
 
 }  // namespace
