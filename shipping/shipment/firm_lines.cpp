@@ -6,7 +6,7 @@
 namespace shop::shipping {
 
 std::vector<std::string> read_firm_lines(RecordFile& file, int count, OpenKind kind) {
-  file.open(join_path(common_block().table_path(), "DATA.EST"), kFirmLineLength, kind);
+  file.open(join_path(common_block().table_path(), kFirmLinesFileName), kFirmLineLength, kind);
   std::vector<std::string> lines;
   for (int i = 1; i <= count; ++i) {
     file.read(i + 1);

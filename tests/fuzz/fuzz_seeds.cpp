@@ -20,6 +20,9 @@
 #include "common/records/record_file.h"
 #include "common/settings/settings.h"
 #include "estimating/estimate_work_file.h"
+#include "scheduling/lundari/maintenance_record.h"
+#include "standins/capacity_table.h"
+#include "common/block/costing_rates_file.h"
 #include "tests/fuzz/file_kinds.h"
 
 namespace {
@@ -57,6 +60,11 @@ class Seeds {
         add(target, std::string(kinds[i].name), Bytes(1, static_cast<char>(i)) + *bytes);
       }
     }
+  }
+
+  // The demo's file as it stands, when the shop has it.
+  void add_demo_file(const std::string& target, std::string_view name) {
+    if (auto bytes = demo_file(name)) add(target, std::string(name), *bytes);
   }
 
   const fs::path& out() const { return out_; }
@@ -101,6 +109,18 @@ void add_numbers(Seeds& seeds) {
     add_texts(seeds, target, {"12", " -1,234.50", ".25", "+3E2", "1.5D-3", "12AB", "8.6", "-",
                               "1234.1", "-1234.15"});
   }
+}
+
+// Box-label masks, and paths typed at the look-ups' path prompt.
+void add_masks_and_paths(Seeds& seeds) {
+  const double values[] = {0, 0.05, 5000, 15000, 1234567.891, -42.5, 1e20};
+  const char* masks[] = {"#####", "##,###.##", "QTY: ######", "#.## LBS", "$###,###.##", "BOX ## OF ##"};
+  int n = 0;
+  for (double value : values) {
+    for (const char* mask : masks) seeds.add("format_number", "seed" + std::to_string(++n), double_bytes(value) + mask);
+  }
+  add_texts(seeds, "search_path", {"A", "C:", "C:DATA", "C:\\QUOTES\\", "\\OLD\\QUOTES", "quotes/OLD",
+                                   "..\\OLD", "AB:CD", "/SRV//SHOP"});
 }
 
 void add_key_scripts(Seeds& seeds) {
@@ -194,6 +214,15 @@ int main(int argc, char** argv) {
     seeds.add_kinds("estimate_tables", fuzz::kEstimateTables);
     seeds.add_kinds("cost_center_tables", fuzz::kCostCenterTables);
     seeds.add_kinds("schedule_files", fuzz::kScheduleFiles);
+    seeds.add_kinds("activity_tables", fuzz::kActivityTables);
+    seeds.add_kinds("paper_inventory", fuzz::kInventoryFiles);
+    seeds.add_kinds("quote_files", fuzz::kQuoteFiles);
+    seeds.add_kinds("tally_files", fuzz::kTallyFiles);
+    seeds.add_demo_file("maintenance_file", lundari::maintenance_record::kFileName);
+    seeds.add_demo_file("status_report", kJobFileName);
+    seeds.add_demo_file("costing_rates", kCostingRatesFileName);
+    seeds.add_demo_file("capacity_table", standins::kCapacityTableFile);
+    add_masks_and_paths(seeds);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fuzz-seeds: %s\n", e.what());
     return 1;
