@@ -16,7 +16,7 @@ namespace shop::quotes {
 //   - a colon not followed by a separator gets one ("C:DATA" is "C:\DATA", "C:" is "C:\");
 //   - the path ends in a separator.
 // This machine has one tree and no drives: a leading drive letter and its colon are dropped, so
-// "C:\QUOTES" is "/QUOTES/" and "B:" (a drive's current directory) is "" (this directory); the
+// "C:\QUOTES" is "/QUOTES/" and "B" (a drive's current directory) is "" (this directory); the
 // separators are "/", repeated ones taken as one.
 std::string directory_form(std::string_view typed, std::string_view current);
 
