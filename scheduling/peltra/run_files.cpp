@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <unordered_map>
 
 #include "common/format/free_format.h"
 #include "common/records/bindery_records.h"
@@ -89,43 +91,33 @@ RunInputs load_run_inputs(const RunSources& sources, const CostCenterOrder& orde
   const std::int64_t job_count = sources.job_file.held_header_count();
   // Each group once, numbered in the order the list first names it (so that a pass finds the
   // groups of the parts it takes one after another), read in the order of the job file.
-  struct Named {
-    std::int64_t header;
-    std::size_t part;
-  };
-  std::vector<Named> named;
+  std::unordered_map<std::int64_t, int> group_of_header;
+  std::vector<std::int64_t> headers;        // headers[g]: the header record of group g
+  std::vector<std::size_t> first_part;      // first_part[g]: the first part to name group g
   inputs.parts.resize(sorted.records.size());
   for (std::size_t i = 0; i < sorted.records.size(); ++i) {
-    if (const auto header = group_header(sorted.records[i].header_record, job_count)) named.push_back({*header, i});
+    const auto header = group_header(sorted.records[i].header_record, job_count);
+    if (!header) continue;
+    const auto [found, fresh] = group_of_header.try_emplace(*header, static_cast<int>(headers.size()));
+    if (fresh) {
+      headers.push_back(*header);
+      first_part.push_back(i);
+    }
+    inputs.parts[i].group = found->second;
   }
-  std::stable_sort(named.begin(), named.end(), [](const Named& a, const Named& b) { return a.header < b.header; });
-  std::vector<std::size_t> first_part_of_group;
-  for (std::size_t n = 0; n < named.size(); ++n) {
-    if (n == 0 || named[n].header != named[n - 1].header) first_part_of_group.push_back(named[n].part);
-    inputs.parts[named[n].part].group = static_cast<int>(first_part_of_group.size() - 1);
-  }
-  // Renumber in list order.
-  std::vector<std::size_t> by_list(first_part_of_group.size());
-  for (std::size_t g = 0; g < by_list.size(); ++g) by_list[g] = g;
-  std::sort(by_list.begin(), by_list.end(),
-            [&](std::size_t a, std::size_t b) { return first_part_of_group[a] < first_part_of_group[b]; });
-  std::vector<int> list_number(by_list.size());
-  for (std::size_t n = 0; n < by_list.size(); ++n) list_number[by_list[n]] = static_cast<int>(n);
-  inputs.groups.resize(by_list.size());
+  std::vector<std::size_t> by_record(headers.size());
+  std::iota(by_record.begin(), by_record.end(), std::size_t{0});
+  std::sort(by_record.begin(), by_record.end(), [&](std::size_t a, std::size_t b) { return headers[a] < headers[b]; });
+  inputs.groups.resize(headers.size());
   RecordBlockReader job_file(sources.job_file);
-  for (std::size_t n = 0; n < named.size(); ++n) {
-    if (n > 0 && named[n].header == named[n - 1].header) continue;
-    const int group = list_number[static_cast<std::size_t>(inputs.parts[named[n].part].group)];
-    inputs.groups[static_cast<std::size_t>(group)] = read_group(job_file, named[n].header);
-  }
+  for (const std::size_t g : by_record) inputs.groups[g] = read_group(job_file, headers[g]);
 
   for (std::size_t i = 0; i < sorted.records.size(); ++i) {
     RunJobPart& part = inputs.parts[i];
     SortedJobStep& step = sorted.records[i];
     if (part.group >= 0) {
-      part.group = list_number[static_cast<std::size_t>(part.group)];
       // The first part to name a group tells what its hours lack.
-      if (first_part_of_group[by_list[static_cast<std::size_t>(part.group)]] == i) {
+      if (first_part[static_cast<std::size_t>(part.group)] == i) {
         for (const UnknownCostCenter& unknown : inputs.groups[static_cast<std::size_t>(part.group)].hours.unknown) {
           inputs.notes.push_back(unknown_centre_note(step.job_part_key, unknown));
         }
