@@ -9,17 +9,13 @@ namespace shop::schedule {
 
 namespace {
 
-// The records 2 to the count that the file holds, and whether the count named more (or was no
-// number).
-std::int64_t last_record_held(const RecordFile& file, bool& past_end) {
-  past_end = file.header_count_beyond_file();
-  return file.held_header_count();
-}
-
+// Records 2 to the count that the file holds; count_past_end when the count named more (or was
+// no number).
 template <class T, class Table>
 CountedRecords<T> read_counted(RecordFile& file, const Table& table) {
   CountedRecords<T> result;
-  const std::int64_t last = last_record_held(file, result.count_past_end);
+  result.count_past_end = file.header_count_beyond_file();
+  const std::int64_t last = file.held_header_count();
   if (last < 2) return result;
   result.records.reserve(static_cast<std::size_t>(last - 1));
   RecordBlockReader reader(file);
