@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "common/error/shop_error.h"
+#include "common/records/file_names.h"
 #include "common/records/temporary_file.h"
 #include "common/runtime/env.h"
 #include "common/signals/ending_signals.h"
@@ -120,8 +121,7 @@ void write_carrier(const std::string& path, const CommonBlock& block, const Scre
   // A new file of its own beside the carrier, under a name no one can plant anything at
   // beforehand, renamed into place when it is whole.
   Env& files = env();
-  const std::size_t slash = path.rfind('/');
-  const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string directory = directory_of(path);
   TemporaryFile temp =
       create_temporary_file(directory, path.substr(directory.size()) + ".", ".new", 0600);
   mark_in_flight(temp.name);
