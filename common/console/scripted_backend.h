@@ -39,10 +39,6 @@ class ScriptedBackend : public ConsoleBackend {
   void shut_down(const Screen& screen) override;
   std::vector<std::pair<std::string, std::string>> carry_over() override;
 
-  // Where the next program of a chain reads on, and its next screen number.
-  std::size_t offset() const { return offset_; }
-  int next_screen_number() const { return screen_number_; }
-
   // Parses the next key at offset; returns 0 at the end of the script. Throws
   // std::invalid_argument for an unknown {TOKEN}.
   static int parse_key(const std::string& script, std::size_t& offset);
