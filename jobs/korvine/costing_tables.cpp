@@ -1,13 +1,13 @@
 #include "jobs/korvine/costing_tables.h"
 
 #include "common/records/record_file.h"
+#include "jobs/cost_centers/cost_center_numbering.h"
 
 namespace shop::korvine {
 
 namespace {
 
-constexpr int kLastPressNumber = 10;
-constexpr int kLastOperationNumber = 24;
+namespace cc = cost_center;
 
 // A number within 1..last, or 0 (none).
 int within(int number, int last) { return number >= 1 && number <= last ? number : 0; }
@@ -45,12 +45,12 @@ CostingPart costing_part_from_group(const JobGroup& group, JobPartKey key, std::
   part.stock_price = static_cast<float>(h.stock_price);
   part.stock_item_number = static_cast<float>(h.stock_item_number);
   part.estimated_price = h.estimated_price;
-  part.first_press = within(h.first_press, kLastPressNumber);
-  part.second_press = within(h.second_press, kLastPressNumber);
+  part.first_press = within(h.first_press, cc::kPressCount);
+  part.second_press = within(h.second_press, cc::kPressCount);
   part.discount_percent = h.reduction_percent;
   part.multiples = h.multiples;
   for (int s = 1; s <= kBinderySlotCount; ++s) {
-    part.operation(s) = within(group.bindery.slot(s).operation, kLastOperationNumber);
+    part.operation(s) = within(group.bindery.slot(s).operation, cc::kBinderyOperationCount);
   }
 
   for (int slot : hours_record::kStoredSlots) {

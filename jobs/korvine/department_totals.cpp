@@ -6,11 +6,13 @@
 #include "common/records/file_handles.h"
 #include "common/records/file_names.h"
 #include "common/records/record_table_io.h"
+#include "jobs/cost_centers/cost_center_numbering.h"
 
 namespace shop::korvine {
 
 namespace {
 
+namespace cc = cost_center;
 namespace line = costing_line;
 
 constexpr int kTotalsHandle = 7;
@@ -40,11 +42,11 @@ void add_part_to_totals(DepartmentTotals& totals, const CostingPart& part) {
     add_materials(department(n), part.line(n));
   }
   add_hours(department(line::kPlates), part.line(line::kStepAndRepeat));
-  if (part.first_press > 0) add_hours(department(part.first_press + 11), part.line(line::kFirstPress));
-  if (part.second_press > 0) add_hours(department(part.second_press + 11), part.line(line::kSecondPress));
+  if (part.first_press > 0) add_hours(department(cc::of_press(part.first_press)), part.line(line::kFirstPress));
+  if (part.second_press > 0) add_hours(department(cc::of_press(part.second_press)), part.line(line::kSecondPress));
   for (int slot = 1; slot <= kBinderySlotCount; ++slot) {
     if (part.operation(slot) <= 0) continue;
-    DepartmentTotal& total = department(part.operation(slot) + 21);
+    DepartmentTotal& total = department(cc::of_bindery_operation(part.operation(slot)));
     add_hours(total, part.line(line::bindery_line(slot)));
     add_materials(total, part.line(line::bindery_line(slot)));
   }

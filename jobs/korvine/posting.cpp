@@ -1,11 +1,13 @@
 #include "jobs/korvine/posting.h"
 
 #include "common/records/encoding.h"
+#include "jobs/cost_centers/cost_center_numbering.h"
 
 namespace shop::korvine {
 
 namespace {
 
+namespace cc = cost_center;
 namespace item = material_item;
 namespace line = costing_line;
 
@@ -162,7 +164,7 @@ void post_bindery_items(CostingPart& part, PartEntries entries, std::vector<Unab
       }
     }
     if (slot == 0) {
-      unable.push_back({UnableToPost::What::kBinderyMaterials, operation + 21});
+      unable.push_back({UnableToPost::What::kBinderyMaterials, cc::of_bindery_operation(operation)});
       continue;
     }
     part.line(line::bindery_line(slot)).actual_materials += amount(e);
@@ -180,13 +182,14 @@ void post_hours(CostingPart& part, PartEntries entries, std::vector<UnableToPost
       n = static_cast<int>(center);
     } else if (center == hours_code::kStepAndRepeatCenter) {
       n = line::kStepAndRepeat;
-    } else if (part.first_press > 0 && center == part.first_press + 11) {
+    } else if (part.first_press > 0 && center == cc::of_press(part.first_press)) {
       n = line::kFirstPress;
-    } else if (part.second_press > 0 && center == part.second_press + 11) {
+    } else if (part.second_press > 0 && center == cc::of_press(part.second_press)) {
       n = line::kSecondPress;
     } else {
       for (int s = 1; s <= kBinderySlotCount && n == 0; ++s) {
-        if (part.operation(s) > 0 && center == part.operation(s) + 21) n = line::bindery_line(s);
+        const int operation = part.operation(s);
+        if (operation > 0 && center == cc::of_bindery_operation(operation)) n = line::bindery_line(s);
       }
     }
     if (n == 0) {

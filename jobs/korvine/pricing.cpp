@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "jobs/cost_centers/cost_center_numbering.h"
+
 namespace shop::korvine {
 
 namespace {
 
+namespace cc = cost_center;
 namespace line = costing_line;
 
 struct Rates {
@@ -38,9 +41,11 @@ double price_lines(CostingPart& part, const CostingRates& rates, float paper_fac
   for (int n = 1; n <= line::kCount; ++n) part.line(n).line_price = 0;
 
   for (int n = 1; n <= line::kLastPreparation; ++n) price_with_materials(part.line(n), rates_of(rates, n), discount);
-  if (part.first_press > 0) price_press(part.line(line::kFirstPress), rates_of(rates, part.first_press + 11), discount);
+  if (part.first_press > 0) {
+    price_press(part.line(line::kFirstPress), rates_of(rates, cc::of_press(part.first_press)), discount);
+  }
   if (part.second_press > 0) {
-    price_press(part.line(line::kSecondPress), rates_of(rates, part.second_press + 11), discount);
+    price_press(part.line(line::kSecondPress), rates_of(rates, cc::of_press(part.second_press)), discount);
   }
 
   CostingLine& paper = part.line(line::kFirstPress);
@@ -53,7 +58,8 @@ double price_lines(CostingPart& part, const CostingRates& rates, float paper_fac
 
   for (int slot = 1; slot <= kBinderySlotCount; ++slot) {
     if (part.operation(slot) > 0) {
-      price_with_materials(part.line(line::bindery_line(slot)), rates_of(rates, part.operation(slot) + 21), discount);
+      const Rates r = rates_of(rates, cc::of_bindery_operation(part.operation(slot)));
+      price_with_materials(part.line(line::bindery_line(slot)), r, discount);
     }
   }
 
