@@ -94,7 +94,7 @@ struct CostingPart {
   double estimated_price = 0;
   int first_press = 0;
   int second_press = 0;
-  int discount_percent = 0;     // every line price is taken times (1 - discount / 100)
+  int discount_percent = 0;     // every line price is taken times discount_factor()
   int multiples = 0;
   // The operation of each bindery slot 1-12 (element s - 1); the posting may give a free slot
   // an operation for the rest of this costing, which is never written to the job file.
@@ -105,6 +105,8 @@ struct CostingPart {
   const CostingLine& line(int n) const { return lines.at(static_cast<std::size_t>(n)); }
   int& operation(int slot) { return operations.at(static_cast<std::size_t>(slot - 1)); }
   int operation(int slot) const { return operations.at(static_cast<std::size_t>(slot - 1)); }
+  // 1 - discount / 100.
+  float discount_factor() const { return 1.0f - static_cast<float>(discount_percent) / 100.0f; }
 };
 
 // What the posting gathers from the daily entries, by item. Masks and plates are whole numbers

@@ -79,7 +79,7 @@ void post_paper_usage(PaperInventory& inventory, FoundItem& found, const Costing
       usage_file.buffer().subspan(monthly_usage::section_offset(inventory.month), monthly_usage::kSectionWidth);
   MonthlyUsage usage;
   kMonthlyUsageTable.load(section, usage);
-  const float discount = 1.0f - static_cast<float>(part.discount_percent) / 100.0f;
+  const float discount = part.discount_factor();
   usage.units_used += units_used;
   usage.paper_cost += paper.actual_materials + unbilled_sheets * static_cast<double>(price) / 1000.0;
   usage.amount_billed +=

@@ -37,7 +37,7 @@ void price_press(CostingLine& l, Rates r, float discount) {
 }  // namespace
 
 double price_lines(CostingPart& part, const CostingRates& rates, float paper_factor) {
-  const float discount = 1.0f - static_cast<float>(part.discount_percent) / 100.0f;
+  const float discount = part.discount_factor();
   for (int n = 1; n <= line::kCount; ++n) part.line(n).line_price = 0;
 
   for (int n = 1; n <= line::kLastPreparation; ++n) price_with_materials(part.line(n), rates_of(rates, n), discount);
