@@ -74,6 +74,8 @@ ClockState& loaded_state() {
   return clock;
 }
 
+}  // namespace
+
 CalendarDate add_days(const CalendarDate& date, int days) {
   using namespace std::chrono;
   const year_month_day start{year(date.year), month(static_cast<unsigned>(date.month)),
@@ -82,8 +84,6 @@ CalendarDate add_days(const CalendarDate& date, int days) {
   return {static_cast<int>(moved.year()), static_cast<int>(static_cast<unsigned>(moved.month())),
           static_cast<int>(static_cast<unsigned>(moved.day()))};
 }
-
-}  // namespace
 
 ClockReading now() {
   const ClockState& clock = loaded_state();

@@ -39,6 +39,8 @@ struct ClockReading {
 // taken so far. A malformed SHOP_TODAY or SHOP_NOW throws ShopError 5 (illegal function call).
 ClockReading now();
 CalendarDate today();
+// The date `days` days after `date` (before it for a negative count), on the real calendar.
+CalendarDate add_days(const CalendarDate& date, int days);
 TimeOfDay time_of_day();
 int seconds_since_midnight();
 

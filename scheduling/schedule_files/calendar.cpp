@@ -1,6 +1,5 @@
 #include "scheduling/schedule_files/calendar.h"
 
-#include <chrono>
 #include <cstdio>
 
 namespace shop::schedule {
@@ -61,15 +60,6 @@ std::optional<CalendarDate> parse_due_date(std::string_view text) {
 int due_day_number(std::string_view text) {
   const std::optional<CalendarDate> date = parse_due_date(text);
   return date ? day_number(*date) : 0;
-}
-
-CalendarDate add_days(const CalendarDate& date, int days) {
-  using namespace std::chrono;
-  const sys_days start{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                       day{static_cast<unsigned>(date.day)}};
-  const year_month_day moved{start + std::chrono::days{days}};
-  return CalendarDate{static_cast<int>(moved.year()), static_cast<int>(unsigned{moved.month()}),
-                      static_cast<int>(unsigned{moved.day()})};
 }
 
 std::string yymmdd(const CalendarDate& date) {

@@ -51,8 +51,8 @@ std::optional<CalendarDate> parse_due_date(std::string_view text);
 // The day number of a due date; 0 (before any today) when the text is blank or not a date.
 int due_day_number(std::string_view text);
 
-// The date `days` days after `date` (before it for a negative count).
-CalendarDate add_days(const CalendarDate& date, int days);
+// The date `days` days after `date` (before it for a negative count): the clock's own.
+using shop::add_days;
 
 // The date forms of the schedule files: "yymmdd" names today's availability file, "yyyymmdd"
 // is the bucket date of the availability records and the date of the schedule stamp.
