@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "common/block/common_block.h"
@@ -14,6 +13,7 @@
 #include "shipping/slips/slip_counter.h"
 #include "tests/fuzz/file_kinds.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/scoped_current_directory.h"
 
 namespace {
 
@@ -71,20 +71,9 @@ void read_firm(int count, OpenKind kind) {
   }
 }
 
-// The counter lives in the current directory; the target works in the scratch folder meanwhile.
-class InScratchFolder {
- public:
-  InScratchFolder() : before_(std::filesystem::current_path()) {
-    std::filesystem::current_path(fuzz::scratch_folder());
-  }
-  ~InScratchFolder() { std::filesystem::current_path(before_); }
-
- private:
-  std::filesystem::path before_;
-};
-
 void take_slip_numbers() {
-  const InScratchFolder here;
+  // The counter lives in the current directory; the target works in the scratch folder meanwhile.
+  const shop::testing::ScopedCurrentDirectory here(fuzz::scratch_folder());
   brisalon::SlipCounter counter;
   const std::int32_t next = counter.next_number();
   try {

@@ -18,22 +18,9 @@
 #include "common/runtime/test_runtime.h"
 #include "shipping/shipment/firm_lines.h"
 #include "shipping/slips/slip_counter.h"
+#include "tests/support/scoped_current_directory.h"
 
 namespace shop::testing {
-
-class ScopedCurrentDirectory {
- public:
-  explicit ScopedCurrentDirectory(const std::string& dir) : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-  }
-  ~ScopedCurrentDirectory() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-  }
-
- private:
-  std::filesystem::path previous_;
-};
 
 // A job part as the shipping documents read it.
 struct ShipmentTestJob {
