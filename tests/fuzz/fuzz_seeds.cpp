@@ -2,8 +2,6 @@
 // the files of a demo shop (made by make-demo-shop) and a few texts of each kind the shop's files
 // do not hold (key scripts, patterns, typed numbers). The seeds move with the demo shop, so they
 // hold the records as the suite writes them today.
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +14,7 @@
 #include "common/block/carrier.h"
 #include "common/records/customer_files.h"
 #include "common/records/daily_entry_record.h"
+#include "common/records/file_names.h"
 #include "common/records/job_file_record.h"
 #include "common/records/record_file.h"
 #include "common/settings/settings.h"
@@ -38,13 +37,10 @@ class Seeds {
 
   // A demo file's bytes, its name found in any letter case; nothing when the shop lacks it.
   std::optional<Bytes> demo_file(std::string_view name) const {
-    for (const fs::directory_entry& entry : fs::directory_iterator(demo_)) {
-      if (same_name(entry.path().filename().string(), name)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-      }
-    }
-    return std::nullopt;
+    const std::string path = join_path(demo_.string() + "/", name);
+    if (!file_exists(path)) return std::nullopt;
+    std::ifstream in(resolve_file_name(path), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
   void add(const std::string& target, const std::string& name, const Bytes& bytes) {
@@ -70,13 +66,6 @@ class Seeds {
   const fs::path& out() const { return out_; }
 
  private:
-  static bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return std::tolower(static_cast<unsigned char>(x)) ==
-                    std::tolower(static_cast<unsigned char>(y));
-           });
-  }
-
   fs::path demo_;
   fs::path out_;
 };
