@@ -1,12 +1,10 @@
 // Writing the block carrier beside what others may have planted in its folder.
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,8 @@
 
 #include "common/block/carrier.h"
 #include "common/block/common_block.h"
+#include "tests/support/program_run.h"
+#include "tests/unit/records_temp_dir.h"
 
 namespace shop {
 namespace {
@@ -32,11 +32,6 @@ std::vector<std::string> names_in(const fs::path& dir) {
   return names;
 }
 
-std::string content_of(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Something planted at "<carrier>.new", the name a careless writer would take, is neither
 // written through, removed nor in the way: the carrier goes out under a name no one can know
 // beforehand and is renamed into place, mode 0600, and nothing of the write is left beside it.
@@ -49,9 +44,8 @@ TEST(CarrierWrite, LeavesWhatIsPlantedBesideItAlone) {
   CommonBlock block;
   block.set_text(slot::kFirmHeading, "HILLTOP PRINTING COMPANY");
   for (const Planting& p : plantings) {
-    std::string pattern = (fs::path(::testing::TempDir()) / "carrier-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const testing::RecordsTempDir scratch;
+    const fs::path dir = scratch.prefix();
     const fs::path carrier = dir / "block";
     std::ofstream(dir / "victim") << "the shop's own file";
     p.plant(dir / "block.new", dir / "victim");
@@ -63,10 +57,9 @@ TEST(CarrierWrite, LeavesWhatIsPlantedBesideItAlone) {
     struct stat st {};
     ASSERT_EQ(::stat(carrier.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << p.what;
-    EXPECT_EQ(content_of(dir / "victim"), "the shop's own file") << p.what;
+    EXPECT_EQ(testing::read_whole_file(dir / "victim"), "the shop's own file") << p.what;
     EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "block.new"))) << p.what;
     EXPECT_EQ(names_in(dir), (std::vector<std::string>{"block", "block.new", "victim"})) << p.what;
-    fs::remove_all(dir);
   }
 }
 

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "estimating/estimate_work_file.h"
 #include "standins/estimate_standin.h"
 #include "standins/nuveltas.h"
+#include "tests/support/program_run.h"
 
 namespace shop {
 namespace {
@@ -32,10 +31,7 @@ class EstimateStartOnAFullDisk : public ::testing::TestWithParam<int> {
   }
 
   std::string work_file() const { return rt_.file("PASSB.EST"); }
-  std::string work_file_bytes() const {
-    std::ifstream in(work_file(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string work_file_bytes() const { return testing::read_whole_file(work_file()); }
   std::vector<std::string> names() const {
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(rt_.dir())) {

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "common/printer/printer.h"
 #include "jobs/korvine/posting.h"
 #include "jobs/korvine/unable_to_post.h"
+#include "tests/support/program_run.h"
 #include "tests/unit/records_temp_dir.h"
 
 namespace shop::korvine {
@@ -258,8 +257,7 @@ std::string printed_lines(JobPartKey key, const std::vector<UnableToPost>& unabl
   port.set_destination_setting(dir.file("out.prn"));
   print_unable_to_post(port, key, unable);
   port.close();
-  std::ifstream in(dir.file("out.prn"), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  return testing::read_whole_file(dir.file("out.prn"));
 }
 
 TEST(UnableToPost, EachEntryPrintsItsCostCentreJobAndPart) {
