@@ -2,7 +2,6 @@
 // Small job files and cost-centre tables for the tests of the job programs.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "common/records/job_file_record.h"
 #include "common/records/record_file.h"
 #include "jobs/cost_centers/cost_center_tables.h"
+#include "tests/support/header_count_bytes.h"
 
 namespace shop::testing {
 
@@ -40,14 +40,6 @@ inline TestJobPart test_job_part(char status, float job_number, std::string desc
   part.job_number = job_number;
   part.description = std::move(description);
   return part;
-}
-
-// Writes `count` into bytes 0-3 of record 1 as a damaged header may hold it: the single's bytes
-// as they stand, also one that is no number and that no field setter stores.
-inline void put_header_count_bytes(RecordFile& file, float count) {
-  file.read(1);
-  std::memcpy(file.buffer().data(), &count, sizeof count);
-  file.write(1);
 }
 
 // A job file whose record 1 counts the groups and whose groups hold the parts in order. Every

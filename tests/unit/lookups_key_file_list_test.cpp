@@ -1,7 +1,6 @@
 // The general key-file list: paging, search, picking, and what it leaves out.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "common/records/file_names.h"
 #include "common/records/file_operations.h"
 #include "lookups/key_file_list.h"
+#include "tests/support/header_count_bytes.h"
 #include "tests/unit/lookups_fixture.h"
 
 namespace shop::testing {
@@ -223,9 +223,7 @@ TEST_F(KeyFileListTest, ACountBeyondTheFileIsHeldToWhatTheFileHolds) {
     write_items({"ONLY"}, {{2, "ONLY"}});
     RecordFile keys;
     keys.open(file("ITEMKEY.DAT"), kItemKeys.record_length, OpenKind::Update);
-    keys.read(1);
-    std::memcpy(keys.buffer().data(), &count, sizeof count);
-    keys.write(1);
+    put_header_count_bytes(keys, count);
     keys.close();
     // F1 past the three records of the file ends the list at once instead of paging on.
     EXPECT_EQ(pick("{F1}").pick_status, 0) << count;
