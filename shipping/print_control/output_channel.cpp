@@ -1,22 +1,14 @@
 #include "shipping/print_control/output_channel.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "common/block/common_block.h"
 #include "common/console/console.h"
 #include "common/console/screen_scroll.h"
 #include "common/printer/printer.h"
+#include "common/records/file_names.h"
 
 namespace shop::pcf {
 
 namespace {
-
-bool same_name(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-  });
-}
 
 // Bytes on the screen at the cursor: a CR LF is a line end, which scrolls the screen at its
 // bottom row, as "CONS:" did.
@@ -35,8 +27,8 @@ void show_on_screen(std::string_view bytes) {
 }  // namespace
 
 Device device_of(std::string_view name) {
-  if (same_name(name, kPrinterDevice)) return Device::kPrinter;
-  if (same_name(name, kConsoleDevice)) return Device::kConsole;
+  if (same_name_ignoring_case(name, kPrinterDevice)) return Device::kPrinter;
+  if (same_name_ignoring_case(name, kConsoleDevice)) return Device::kConsole;
   return Device::kFile;
 }
 
