@@ -4,17 +4,22 @@
 
 #include "common/console/console.h"
 #include "common/console/keys.h"
+#include "common/console/screen_scroll.h"
 #include "common/format/between_blanks.h"
 #include "common/format/free_format.h"
 #include "common/forms/colours.h"
 #include "common/frame/field_editor.h"
 #include "common/frame/screen_title.h"
 #include "common/records/record_file.h"
-#include "quotes/screen_lines.h"
 
 namespace shop::quotes {
 
 namespace {
+
+// The questions run down to row 24, where the screen moves up a line; row 25 stays out of it.
+constexpr int kLastTextRow = 24;
+
+void end_line_scrolling(Screen& screen) { new_line_scrolling(screen, 1, kLastTextRow); }
 
 Answer answer_of(const FieldEntry& entry) {
   if (entry.key == keys::kEsc) return Answer::kStop;
