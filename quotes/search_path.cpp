@@ -44,7 +44,6 @@ std::string directory_form(std::string_view typed, std::string_view current) {
     if (colon != std::string::npos && (colon + 1 == path.size() || path[colon + 1] != kSeparator)) {
       path.insert(colon + 1, 1, kSeparator);
     }
-    if (path.back() != kSeparator) path += kSeparator;
   }
   if (starts_with_drive(path)) path.erase(0, 2);
   if (!path.empty() && path.back() != kSeparator) path += kSeparator;
